@@ -1,0 +1,14 @@
+#include "content/content.h"
+
+#include "engine/core/runtime.h"
+
+namespace content {
+
+void registerAll(veld::Runtime& rt) {
+  // Until the game's own scenes exist, the program opens an empty one.
+  rt.registerScene("Empty", [](veld::Runtime&, veld::Scene&) {});
+}
+
+const char* firstScene() { return "Empty"; }
+
+}  // namespace content

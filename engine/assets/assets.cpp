@@ -1,0 +1,123 @@
+#include "engine/assets/assets.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+#include <utility>
+
+namespace veld {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A name must stay below the root: no absolute paths, no "..", no NUL that
+// would cut the path short when it reaches the system.
+bool staysInside(std::string_view name) {
+  if (name.empty() || name.find('\0') != std::string_view::npos) return false;
+  const fs::path path{std::string(name)};
+  if (path.has_root_name() || path.has_root_directory()) return false;
+  for (const fs::path& part : path) {
+    if (part == "..") return false;
+  }
+  return true;
+}
+
+bool isFile(const fs::path& file) {
+  std::error_code error;
+  return fs::is_regular_file(file, error);
+}
+
+std::optional<std::string> readFile(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string content{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (in.bad()) return std::nullopt;
+  return content;
+}
+
+// Control bytes are spelled out: a NUL would end what() early and hide the rest.
+std::string shown(std::string_view name) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string out = "'";
+  for (const char c : name) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7f) {
+      out += "\\x";
+      out += kHex[byte >> 4];
+      out += kHex[byte & 0xf];
+    } else {
+      out += c;
+    }
+  }
+  return out + "'";
+}
+
+[[noreturn]] void escapes(std::string_view kind, std::string_view name, const fs::path& root) {
+  throw MissingResource(std::string(kind) + " " + shown(name) + " is not a name inside the assets folder " +
+                        root.string());
+}
+
+// <name>.json first, then <name>.txt, then the name exactly as given.
+std::optional<fs::path> findText(const fs::path& root, std::string_view name) {
+  const std::string base(name);
+  for (const char* extension : {".json", ".txt", ""}) {
+    fs::path file = root / (base + extension);
+    if (isFile(file)) return file;
+  }
+  return std::nullopt;
+}
+
+fs::path defaultRoot() {
+  const char* fromEnvironment = std::getenv("VELDRUN_ASSETS");
+  if (fromEnvironment != nullptr && *fromEnvironment != '\0') return fs::path(fromEnvironment);
+  return fs::path("./assets");
+}
+
+}  // namespace
+
+void Assets::setRoot(std::filesystem::path root) { root_ = std::move(root); }
+
+std::optional<std::string> Assets::tryText(std::string_view name) const {
+  if (!staysInside(name)) return std::nullopt;
+  const std::optional<fs::path> file = findText(root_, name);
+  return file ? readFile(*file) : std::nullopt;
+}
+
+std::string Assets::text(std::string_view name) const {
+  if (!staysInside(name)) escapes("text asset", name, root_);
+  const std::optional<fs::path> file = findText(root_, name);
+  if (!file) {
+    const std::string base(name);
+    throw MissingResource("text asset " + shown(name) + " not found: looked for " + shown(base + ".json") + ", " +
+                          shown(base + ".txt") + " and " + shown(base) + " in " + root_.string());
+  }
+  std::optional<std::string> content = readFile(*file);
+  if (!content) throw MissingResource("text asset " + shown(name) + " could not be read from " + file->string());
+  return std::move(*content);
+}
+
+SpriteInfo Assets::sprite(std::string_view path) const {
+  if (!staysInside(path)) escapes("sprite", path, root_);
+  fs::path file = root_ / (std::string(path) + ".png");
+  if (!isFile(file)) {
+    throw MissingResource("sprite " + shown(path) + " not found: looked for " + shown(std::string(path) + ".png") +
+                          " in " + root_.string());
+  }
+  return SpriteInfo{std::string(path), std::move(file)};
+}
+
+bool Assets::hasSprite(std::string_view path) const {
+  return staysInside(path) && isFile(root_ / (std::string(path) + ".png"));
+}
+
+Assets& assets() {
+  static Assets instance = [] {
+    Assets made;
+    made.setRoot(defaultRoot());
+    return made;
+  }();
+  return instance;
+}
+
+}  // namespace veld

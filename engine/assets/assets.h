@@ -1,0 +1,40 @@
+#pragma once
+// Packaged resources: text assets by name and sprites by path, from the
+// build's assets folder.
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace veld {
+
+// A resource that is not packaged: what() names it and where it was looked for.
+struct MissingResource : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+struct SpriteInfo {
+  std::string path;              // as asked, e.g. "Sprites/1/bg1_1"
+  std::filesystem::path file;    // the PNG on disk
+};
+
+class Assets {
+ public:
+  void setRoot(std::filesystem::path root);
+  const std::filesystem::path& root() const { return root_; }
+
+  // "datagame" -> <root>/datagame.json (or .txt); throws MissingResource.
+  std::string text(std::string_view name) const;
+  std::optional<std::string> tryText(std::string_view name) const;
+  // "Sprites/1/bg1_1" -> <root>/Sprites/1/bg1_1.png; throws MissingResource.
+  SpriteInfo sprite(std::string_view path) const;
+  bool hasSprite(std::string_view path) const;
+
+ private:
+  std::filesystem::path root_;
+};
+
+Assets& assets();
+
+}  // namespace veld
