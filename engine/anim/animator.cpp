@@ -94,8 +94,8 @@ bool Animator::addTransition(AnimatorTransitionDef def) {
 bool Animator::addEvent(std::string_view state, float time, std::string action) {
   const int s = findState(state);
   if (s < 0) {
-    log::error("Animator on '" + object().name() + "': event '" + action + "' on unknown state '" +
-               std::string(state) + "'");
+    log::error("Animator on '" + object().name() + "': event '" + action + "' on unknown state '" + std::string(state) +
+               "'");
     return false;
   }
   events_.push_back({s, time, std::move(action)});
@@ -247,11 +247,16 @@ void Animator::fireEvents(float from, float to) {
 
 bool Animator::conditionHolds(const AnimatorCondition& c) const {
   switch (c.test) {
-    case AnimatorCondition::Test::BoolIs: return getBool(c.parameter) == c.flag;
-    case AnimatorCondition::Test::FloatGreater: return getFloat(c.parameter) > c.threshold;
-    case AnimatorCondition::Test::FloatLess: return getFloat(c.parameter) < c.threshold;
-    case AnimatorCondition::Test::IntEquals: return getInt(c.parameter) == c.number;
-    case AnimatorCondition::Test::Trigger: return isTriggerSet(c.parameter);
+    case AnimatorCondition::Test::BoolIs:
+      return getBool(c.parameter) == c.flag;
+    case AnimatorCondition::Test::FloatGreater:
+      return getFloat(c.parameter) > c.threshold;
+    case AnimatorCondition::Test::FloatLess:
+      return getFloat(c.parameter) < c.threshold;
+    case AnimatorCondition::Test::IntEquals:
+      return getInt(c.parameter) == c.number;
+    case AnimatorCondition::Test::Trigger:
+      return isTriggerSet(c.parameter);
   }
   return false;
 }

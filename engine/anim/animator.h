@@ -30,7 +30,7 @@ class AnimatorStateHook {
 struct AnimatorCondition {
   enum class Test : std::uint8_t { BoolIs, FloatGreater, FloatLess, IntEquals, Trigger };
   Test test = Test::BoolIs;
-  std::string parameter;
+  std::string parameter{};
   bool flag = true;     // BoolIs: the value wanted
   float threshold = 0;  // FloatGreater / FloatLess: strict bound
   int number = 0;       // IntEquals: the value wanted
@@ -44,16 +44,16 @@ struct AnimatorCondition {
 };
 
 struct AnimatorStateDef {
-  std::string name;       // unique in the graph
-  std::string animation;  // skeleton clip started on entry (empty: none)
-  bool loop = true;       // the clip loops and the state's events repeat every `length`
-  float length = 0;       // seconds; 0 with an animation: the clip's length when entered
+  std::string name{};       // unique in the graph
+  std::string animation{};  // skeleton clip started on entry (empty: none)
+  bool loop = true;         // the clip loops and the state's events repeat every `length`
+  float length = 0;         // seconds; 0 with an animation: the clip's length when entered
 };
 
 struct AnimatorTransitionDef {
-  std::string from;  // source state; empty: from any state (tried first, never into the running state)
-  std::string to;    // target state
-  std::vector<AnimatorCondition> conditions;  // all must hold (none: only the exit time counts)
+  std::string from{};  // source state; empty: from any state (tried first, never into the running state)
+  std::string to{};    // target state
+  std::vector<AnimatorCondition> conditions{};  // all must hold (none: only the exit time counts)
   float exitTime = -1;  // fraction of the source's length that must have played (across loops); < 0: none
 };
 

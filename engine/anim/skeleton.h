@@ -19,24 +19,24 @@
 namespace veld {
 
 struct BoneDef {
-  std::string name;     // unique in the skeleton
-  std::string parent;   // empty: a root bone; otherwise a bone added earlier
-  Vec2 position;        // rest offset from the parent's origin, in the parent's frame (world units)
-  float rotation = 0;   // rest rotation relative to the parent, degrees counter-clockwise
-  float length = 0;     // along the bone's own x axis, world units; 0: not drawn
-  float width = 0.2f;   // thickness of the drawn limb, world units
+  std::string name{};    // unique in the skeleton
+  std::string parent{};  // empty: a root bone; otherwise a bone added earlier
+  Vec2 position{};       // rest offset from the parent's origin, in the parent's frame (world units)
+  float rotation = 0;    // rest rotation relative to the parent, degrees counter-clockwise
+  float length = 0;      // along the bone's own x axis, world units; 0: not drawn
+  float width = 0.2f;    // thickness of the drawn limb, world units
 };
 
 struct Bone {
-  std::string name;
+  std::string name{};
   int parent = -1;  // index of the parent bone, -1 for a root
   // Rest pose (from the definition).
-  Vec2 restPosition;
+  Vec2 restPosition{};
   float restRotation = 0;
   float length = 0;
   float width = 0;
   // Current local pose; clips write it, code may turn it after a step.
-  Vec2 position;
+  Vec2 position{};
   float rotation = 0;
 };
 
@@ -44,35 +44,35 @@ struct Bone {
 struct BoneKey {
   float time = 0;      // seconds from the clip's start
   float rotation = 0;  // degrees added to the rest rotation
-  Vec2 offset;         // added to the rest position
+  Vec2 offset{};       // added to the rest position
 };
 
 struct BoneTrack {
-  std::string bone;
-  std::vector<BoneKey> keys;  // in time order; values between keys are linear
+  std::string bone{};
+  std::vector<BoneKey> keys{};  // in time order; values between keys are linear
 };
 
 struct SkeletonClip {
-  std::string name;
+  std::string name{};
   float length = 0;  // seconds
-  std::vector<BoneTrack> tracks;
+  std::vector<BoneTrack> tracks{};
 };
 
 struct SkinPart {
-  Color color;         // the limb's colour (times the skeleton's tint)
-  std::string sprite;  // sprite path; empty: a plain coloured limb
+  Color color{};         // the limb's colour (times the skeleton's tint)
+  std::string sprite{};  // sprite path; empty: a plain coloured limb
 };
 
 struct SkeletonSkin {
-  std::string name;
-  Color base;  // colour of bones the skin has no part for
-  std::unordered_map<std::string, SkinPart> parts;  // by bone name
+  std::string name{};
+  Color base{};                                       // colour of bones the skin has no part for
+  std::unordered_map<std::string, SkinPart> parts{};  // by bone name
 };
 
 // A bone's place in the world.
 struct BonePlacement {
-  Vec2 position;        // the bone's origin
-  float rotation = 0;   // direction of the bone's x axis, degrees counter-clockwise
+  Vec2 position{};     // the bone's origin
+  float rotation = 0;  // direction of the bone's x axis, degrees counter-clockwise
 };
 
 class Skeleton;

@@ -99,14 +99,18 @@ void Runtime::switchScene(const std::string& name) {
 }
 
 void Runtime::unloadActive() {
-  std::vector<Handle<SceneObject>> roots;
-  for (auto& r : active_->roots) roots.emplace_back(r.get());
-  for (auto& h : roots)
-    if (h) destroyNow(*h);
+  // Destroy steps may spawn objects into the old scene: they go in a later round.
+  for (int round = 0; round < 16 && !active_->roots.empty(); ++round) {
+    std::vector<Handle<SceneObject>> roots;
+    for (auto& r : active_->roots) roots.emplace_back(r.get());
+    for (auto& h : roots)
+      if (h) destroyNow(*h);
+  }
   // The old scene is gone whole before the new one is built.
   graveyard_.clear();
   componentGraveyard_.clear();
-  pendingFirstFrame_.clear();
+  // Kept objects still owe their first-frame steps; only the destroyed drop out.
+  std::erase_if(pendingFirstFrame_, [](const Handle<Component>& h) { return !h; });
   compactLive();
 }
 

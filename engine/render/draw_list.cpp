@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/runtime.h"
+#include "engine/render/camera.h"
 
 namespace veld {
 
@@ -21,6 +22,7 @@ std::vector<const DrawItem*> DrawList::sorted() const {
 
 void collectDrawList(DrawList& out) {
   Runtime& rt = Runtime::current();
+  if (const Camera* cam = Camera::current()) out.camera = cam->view();
   rt.forEachObject(false, [&](SceneObject& o) {
     for (auto& c : o.components()) {
       if (!c->isActiveAndEnabled()) continue;

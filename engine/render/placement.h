@@ -10,9 +10,9 @@ namespace veld {
 class SceneObject;
 
 struct WorldPlacement {
-  Vec2 center;          // the object's world origin
-  Vec2 scale{1, 1};     // lengths of its world x and y axes
-  float rotation = 0;   // degrees, counter-clockwise, as a DrawItem wants it
+  Vec2 center{};       // the object's world origin
+  Vec2 scale{1, 1};    // lengths of its world x and y axes
+  float rotation = 0;  // degrees, counter-clockwise, as a DrawItem wants it
   bool mirrored = false;
 };
 

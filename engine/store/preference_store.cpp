@@ -12,6 +12,7 @@
 #include <string_view>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "engine/log/log.h"
 #include "engine/store/store_codec.h"
@@ -21,9 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Files bigger than this are not read at all (a store of a few thousand keys
-// is a few hundred kilobytes).
-constexpr std::uintmax_t kMaxFileBytes = 64u << 20;
+using store::kMaxFileBytes;
 
 std::string withSuffix(const fs::path& file, std::string_view suffix) {
   std::string s = file.string();
@@ -125,6 +124,18 @@ int fsyncRetry(int fd) {
   return r;
 }
 
+// Syncs a folder's entries; 0, or the errno. Folders that cannot be synced
+// at all (EINVAL: not supported by the file system) count as synced.
+int syncFolder(const fs::path& dir) {
+  const fs::path d = dir.empty() ? fs::path(".") : dir;
+  const int fd = ::open(d.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return errno;
+  const int r = fsyncRetry(fd);
+  const int err = r == 0 ? 0 : errno;
+  ::close(fd);
+  return err == EINVAL ? 0 : err;
+}
+
 bool keyWritable(const std::string& key) {
   if (store::validUtf8(key)) return true;
   log::error("preference store: write rejected: key " + store::printable(key) + " is not valid UTF-8");
@@ -193,13 +204,30 @@ bool PreferenceStore::save() {
   std::string tmp;
   try {
     const std::string bytes = store::encodeText(values_);
+    if (bytes.size() > kMaxFileBytes) {
+      // load() would refuse such a file.
+      logError(file_, "not saved: the store is too large (" + std::to_string(bytes.size()) + " bytes)");
+      return false;
+    }
 
     const fs::path dir = file_.has_parent_path() ? file_.parent_path() : fs::path(".");
     std::error_code ec;
+    std::vector<fs::path> missing;  // folders this save creates, deepest first
+    for (fs::path p = dir; !p.empty() && !fs::exists(p, ec); p = p.parent_path()) {
+      missing.push_back(p);
+      if (p == p.parent_path()) break;
+    }
     fs::create_directories(dir, ec);
     if (ec) {
       logError(file_, "cannot create the folder " + dir.string() + ": " + ec.message());
       return false;
+    }
+    // New folders' entries in their parents are part of the save too.
+    for (const fs::path& created : missing) {
+      if (const int err = syncFolder(created.parent_path())) {
+        logError(file_, "cannot sync the folder " + created.parent_path().string() + ": " + errnoText(err));
+        return false;
+      }
     }
 
     tmp = withSuffix(file_, ".tmp");
@@ -258,15 +286,7 @@ bool PreferenceStore::save() {
     if (::rename(tmp.c_str(), file_.c_str()) != 0) return fail("cannot rename " + tmp + " over the file");
     mainDamaged_ = false;
 
-    const int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd < 0) {
-      logError(file_, "cannot open the folder " + dir.string() + " to sync it: " + errnoText(errno));
-      return false;
-    }
-    const int synced = fsyncRetry(dfd);
-    const int err = errno;
-    ::close(dfd);
-    if (synced != 0) {
+    if (const int err = syncFolder(dir)) {
       logError(file_, "cannot sync the folder " + dir.string() + ": " + errnoText(err));
       return false;
     }

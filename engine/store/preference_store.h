@@ -22,7 +22,9 @@ class PreferenceStore {
 
   // Reads the main file, else its backup, else starts empty; a damaged file
   // writes one error line naming it and is never overwritten by the load.
-  // Returns false when neither file could be read whole.
+  // Returns false when neither file could be read whole (a first run, with
+  // neither file present, starts empty and returns true). A file with any
+  // invalid entry is damaged as a whole (docs/store-format.md).
   bool load();
   // Durable save: temporary file, fsync, previous file kept as backup,
   // rename, fsync of the folder. False (with an error line) on failure.
@@ -33,7 +35,9 @@ class PreferenceStore {
   float getFloat(const std::string& key, float fallback = 0.0f) const;
   std::string getString(const std::string& key, const std::string& fallback = "") const;
 
-  // A write replaces the key's value and its type.
+  // A write replaces the key's value and its type. What the file cannot hold
+  // is refused with an error line, the key left as it was: a non-finite
+  // float, a key or text that is not valid UTF-8.
   void setInt(const std::string& key, std::int32_t value);
   void setFloat(const std::string& key, float value);
   void setString(const std::string& key, const std::string& value);

@@ -1,6 +1,7 @@
 #pragma once
 // The preference store's file format (docs/store-format.md): the document a
 // store is written as, and the checks every document read back must pass.
+#include <cstddef>
 #include <map>
 #include <string>
 #include <string_view>
@@ -15,6 +16,9 @@ using Values = std::map<std::string, PreferenceStore::Value>;
 
 inline constexpr std::string_view kFormatName = "veldrun-store";
 inline constexpr int kFormatVersion = 1;
+// Files bigger than this are neither read nor written (a store of a few
+// thousand keys takes a few hundred kilobytes).
+inline constexpr std::size_t kMaxFileBytes = std::size_t{64} << 20;
 // Documents nested deeper than this are rejected before parsing (the format
 // itself needs 3 levels).
 inline constexpr int kMaxNesting = 32;

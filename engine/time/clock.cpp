@@ -19,6 +19,8 @@ void Clock::beginFrame(float rawDelta) {
 }
 
 int Clock::takeFixedSteps() {
+  // Time stands still at scale 0: a backlog left by a capped hitch waits too.
+  if (timeScale_ <= 0) return 0;
   int steps = 0;
   // A small tolerance keeps 1/60 s frames from drifting a step late.
   while (fixedAccumulator_ + 1e-7 >= fixedDelta_ && steps < kMaxFixedStepsPerFrame) {

@@ -41,7 +41,7 @@ class Clock {
   float fixedDelta_ = 1.0f / 50.0f;
   double fixedAccumulator_ = 0;
   std::uint64_t frame_ = 0;
-  int targetFrameRate_ = -1;
+  int targetFrameRate_ = 60;
   bool inFixedStep_ = false;
 };
 

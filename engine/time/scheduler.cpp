@@ -71,29 +71,35 @@ void Sequences::resume(Entry& e) {
   }
 }
 
-void Sequences::cancel(Entry& e) {
-  e.cancelled = true;
-  if (!e.resuming && depth_ == 0) sweep();
-}
+// Marks only: sweeping inside the stop loops would erase under their iteration.
+void Sequences::cancel(Entry& e) { e.cancelled = true; }
 
 void Sequences::stop(std::uint64_t id) {
   for (auto& e : entries_)
     if (e->id == id && !e->finished) cancel(*e);
+  if (depth_ == 0) sweep();
 }
 
 void Sequences::stop(const Component& owner, std::string_view name) {
   for (auto& e : entries_)
     if (e->ownerKey == &owner && e->name == name && !e->finished) cancel(*e);
+  if (depth_ == 0) sweep();
 }
 
 void Sequences::stopAll(const Component& owner) {
   for (auto& e : entries_)
     if (e->ownerKey == &owner && !e->finished) cancel(*e);
+  if (depth_ == 0) sweep();
 }
 
 void Sequences::sweep() {
   // A frame that is executing right now must not be destroyed under itself.
-  std::erase_if(entries_, [](const std::unique_ptr<Entry>& e) { return (e->finished || e->cancelled) && !e->resuming; });
+  std::vector<std::unique_ptr<Entry>> dead;
+  for (auto& e : entries_)
+    if ((e->finished || e->cancelled) && !e->resuming) dead.push_back(std::move(e));
+  std::erase(entries_, nullptr);
+  // Torn down once the list is whole again: a frame's locals may call back in.
+  dead.clear();
 }
 
 void Sequences::tick() {

@@ -25,7 +25,10 @@ TweenRef& TweenRef::setId(std::string id) {
   return *this;
 }
 TweenRef& TweenRef::setDelay(float seconds) {
-  if (auto* d = data()) d->delay = d->delayLeft = std::max(0.0f, seconds);
+  if (auto* d = data()) {
+    d->delay = std::max(0.0f, seconds);
+    d->delayLeft = d->delay;
+  }
   return *this;
 }
 TweenRef& TweenRef::onComplete(std::function<void()> fn) {
@@ -65,7 +68,8 @@ static std::unique_ptr<detail::TweenData> makeValueTween(std::function<T()> get,
   d->duration = duration;
   auto from = std::make_shared<T>();
   d->begin = [from, get] { *from = get(); };
-  d->apply = [from, set, to](float p) { set(lerp(*from, to, p)); };
+  // lerp(a, b, 1) can miss b by an ulp; the end must be the end value itself.
+  d->apply = [from, set, to](float p) { set(p >= 1 ? to : lerp(*from, to, p)); };
   return d;
 }
 
@@ -184,6 +188,11 @@ std::size_t Tweens::count() const {
 
 void Tweens::clear() { tweens_.clear(); }
 
+namespace {
+// Matches the sequences' tolerance, so a tween and a wait of one length end together.
+constexpr double kTimeEpsilon = 1e-6;
+}  // namespace
+
 void Tweens::tick(float delta) {
   const std::size_t n = tweens_.size();
   for (std::size_t i = 0; i < n; ++i) {
@@ -193,13 +202,13 @@ void Tweens::tick(float delta) {
       t->killed = true;  // target destroyed: dropped, no completion
       continue;
     }
-    float dt = delta;
+    double dt = delta;
     if (t->delayLeft > 0) {
-      if (dt < t->delayLeft) {
+      if (dt + kTimeEpsilon < t->delayLeft) {
         t->delayLeft -= dt;
         continue;
       }
-      dt -= t->delayLeft;
+      dt = std::max(0.0, dt - t->delayLeft);
       t->delayLeft = 0;
     }
     if (!t->started) {
@@ -208,8 +217,8 @@ void Tweens::tick(float delta) {
       if (t->killed || (t->hasTarget && !t->target)) continue;
     }
     t->elapsed += dt;
-    if (t->duration > 0 && t->elapsed < t->duration) {
-      t->apply(applyEase(t->ease, t->elapsed / t->duration));
+    if (t->duration > 0 && t->elapsed + kTimeEpsilon < t->duration) {
+      t->apply(applyEase(t->ease, static_cast<float>(t->elapsed / t->duration)));
       continue;
     }
     // A loop ended (possibly several on a long frame; one per tick is enough).
@@ -217,8 +226,9 @@ void Tweens::tick(float delta) {
     if (t->killed || (t->hasTarget && !t->target)) continue;
     ++t->loopsDone;
     if (t->loops < 0 || t->loopsDone < t->loops) {
-      t->elapsed = t->duration > 0 ? std::fmod(t->elapsed, t->duration) : 0;
-      t->apply(applyEase(t->ease, t->duration > 0 ? t->elapsed / t->duration : 0));
+      // Carry the overshoot (not fmod: an end reached within the tolerance leaves none).
+      t->elapsed = t->duration > 0 ? std::clamp(t->elapsed - t->duration, 0.0, static_cast<double>(t->duration)) : 0;
+      t->apply(applyEase(t->ease, t->duration > 0 ? static_cast<float>(t->elapsed / t->duration) : 0));
       continue;
     }
     t->killed = true;

@@ -26,8 +26,9 @@ struct TweenData {
   bool hasTarget = false;
   float duration = 0;
   float delay = 0;
-  float elapsed = 0;      // inside the current loop, after the delay
-  float delayLeft = 0;
+  // Double: 1/60 s steps summed in float land a frame late on round durations.
+  double elapsed = 0;     // inside the current loop, after the delay
+  double delayLeft = 0;
   int loops = 1;          // -1: endless
   int loopsDone = 0;
   Ease ease = kDefaultEase;

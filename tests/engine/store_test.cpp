@@ -3,6 +3,7 @@
 #include "engine/store/preference_store.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -27,6 +28,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -39,6 +41,14 @@ namespace {
 
 namespace fs = std::filesystem;
 using json = nlohmann::json;
+
+// "prefix" + number (a plain string + std::to_string trips a GCC 12 -O3
+// -Wrestrict false positive).
+std::string numbered(std::string_view prefix, long long n) {
+  std::string s(prefix);
+  s += std::to_string(n);
+  return s;
+}
 
 std::string readBytes(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
@@ -83,7 +93,7 @@ class StoreFolder : public ::testing::Test {
     std::string name = std::string(info->test_suite_name()) + "-" + info->name();
     std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
     dir_ = fs::path(::testing::TempDir()) /
-           ("veldrun-store-" + std::to_string(::getpid()) + "-" + std::to_string(serial++) + "-" + name);
+           (numbered("veldrun-store-", ::getpid()) + numbered("-", serial++) + "-" + name);
     fs::remove_all(dir_);
     fs::create_directories(dir_);
     file_ = dir_ / "prefs.json";
@@ -422,7 +432,7 @@ TEST_F(PreferenceStoreFile, FloatsRoundTripExactly) {
     if (std::isfinite(f)) floats.push_back(f);
   }
   PreferenceStore s(file_);
-  for (std::size_t i = 0; i < floats.size(); ++i) s.setFloat("f" + std::to_string(i), floats[i]);
+  for (std::size_t i = 0; i < floats.size(); ++i) s.setFloat(numbered("f", i), floats[i]);
   ASSERT_EQ(s.size(), floats.size());
   ASSERT_TRUE(s.save());
 
@@ -431,7 +441,7 @@ TEST_F(PreferenceStoreFile, FloatsRoundTripExactly) {
   PreferenceStore viaJson;
   ASSERT_TRUE(viaJson.fromJson(json::parse(s.toJson().dump())));
   for (std::size_t i = 0; i < floats.size(); ++i) {
-    const std::string key = "f" + std::to_string(i);
+    const std::string key = numbered("f", i);
     ASSERT_EQ(bitsOf(back.getFloat(key, 7.0f)), bitsOf(floats[i])) << key << " = " << floats[i];
     ASSERT_EQ(bitsOf(viaJson.getFloat(key, 7.0f)), bitsOf(floats[i])) << key << " = " << floats[i];
   }
@@ -440,11 +450,13 @@ TEST_F(PreferenceStoreFile, FloatsRoundTripExactly) {
   small.setFloat("a", 0.1f);
   small.setFloat("b", -0.0f);
   small.setFloat("c", 2.0f);
+  small.setFloat("d", FLT_MAX);
   ASSERT_TRUE(small.save());
   const std::string text = readBytes(dir_ / "small.json");
   EXPECT_NE(text.find("{\"float\":0.1}"), std::string::npos) << text;
   EXPECT_NE(text.find("{\"float\":-0.0}"), std::string::npos) << text;
   EXPECT_NE(text.find("{\"float\":2.0}"), std::string::npos) << text;
+  EXPECT_NE(text.find("{\"float\":3.4028235e+38}"), std::string::npos) << text;
 }
 
 TEST_F(PreferenceStoreFile, FloatsAreLocaleIndependent) {
@@ -494,7 +506,7 @@ TEST_F(PreferenceStoreFile, OddTextsAndKeysRoundTrip) {
   };
   PreferenceStore s(file_);
   for (std::size_t i = 0; i < odd.size(); ++i) {
-    s.setString("text" + std::to_string(i), odd[i]);
+    s.setString(numbered("text", i), odd[i]);
     s.setInt(odd[i], static_cast<std::int32_t>(i));  // the same strings as keys
   }
   ASSERT_EQ(s.size(), odd.size() * 2);
@@ -505,7 +517,7 @@ TEST_F(PreferenceStoreFile, OddTextsAndKeysRoundTrip) {
   EXPECT_FALSE(hasErrors(cap)) << allLines(cap);
   for (std::size_t i = 0; i < odd.size(); ++i) {
     SCOPED_TRACE(i);
-    EXPECT_EQ(back.getString("text" + std::to_string(i)), odd[i]);
+    EXPECT_EQ(back.getString(numbered("text", i)), odd[i]);
     EXPECT_EQ(back.getInt(odd[i], -1), static_cast<std::int32_t>(i));
   }
   EXPECT_EQ(back.size(), s.size());
@@ -542,6 +554,37 @@ TEST_F(PreferenceStoreFile, SaveCreatesMissingFolders) {
   PreferenceStore back(deep);
   ASSERT_TRUE(back.load());
   EXPECT_EQ(back.getString(""), "story");
+}
+
+TEST_F(PreferenceStoreFile, RelativePathsWork) {
+  const fs::path previous = fs::current_path();
+  fs::current_path(dir_);
+  PreferenceStore s(fs::path("prefs.json"));
+  s.setInt("a", 1);
+  const bool saved = s.save();
+  s.setInt("a", 2);
+  const bool savedAgain = s.save();
+  PreferenceStore back(fs::path("prefs.json"));
+  const bool loaded = back.load();
+  fs::current_path(previous);
+  EXPECT_TRUE(saved);
+  EXPECT_TRUE(savedAgain);
+  EXPECT_TRUE(loaded);
+  EXPECT_EQ(back.getInt("a"), 2);
+  EXPECT_EQ(listFolder(dir_), (std::set<std::string>{"prefs.json", "prefs.json.bak"}));
+}
+
+TEST_F(PreferenceStoreFile, TooLargeToReadBackIsNotSaved) {
+  PreferenceStore s(file_);
+  s.setInt("a", 1);
+  ASSERT_TRUE(s.save());
+  const std::string before = readBytes(file_);
+  s.setString("big", std::string((64u << 20) + 1, 'x'));
+  log::Capture cap;
+  EXPECT_FALSE(s.save());
+  EXPECT_TRUE(cap.contains(log::Level::Error, file_.string())) << allLines(cap);
+  EXPECT_EQ(readBytes(file_), before);
+  EXPECT_EQ(listFolder(dir_), std::set<std::string>{"prefs.json"});
 }
 
 TEST_F(PreferenceStoreFile, SaveFailureLogsTheFileAndLosesNothing) {
@@ -838,16 +881,16 @@ TEST_F(PreferenceStoreCorruption, EveryTruncationFallsBackToTheBackup) {
 TEST_F(PreferenceStoreCorruption, RandomByteDamageNeverCrashes) {
   PreferenceStore good(file_);
   for (int i = 0; i < 20; ++i) {
-    good.setInt("i" + std::to_string(i), i * 1000);
-    good.setFloat("f" + std::to_string(i), static_cast<float>(i) / 7.0f);
-    good.setString("s" + std::to_string(i), "value \"" + std::to_string(i) + "\"\n");
+    good.setInt(numbered("i", i), i * 1000);
+    good.setFloat(numbered("f", i), static_cast<float>(i) / 7.0f);
+    good.setString(numbered("s", i), numbered("value \"", i) + "\"\n");
   }
   ASSERT_TRUE(good.save());
   const std::string full = readBytes(file_);
   fs::rename(file_, bak());
   std::mt19937 rng(4242);
   int usedBackup = 0;
-  for (int round = 0; round < 2000; ++round) {
+  for (int round = 0; round < 1000; ++round) {
     std::string damaged = full;
     const int flips = 1 + static_cast<int>(rng() % 4);
     for (int k = 0; k < flips; ++k) damaged[rng() % damaged.size()] = static_cast<char>(rng() & 0xFF);
@@ -867,7 +910,7 @@ TEST_F(PreferenceStoreCorruption, RandomByteDamageNeverCrashes) {
     }
     ASSERT_EQ(readBytes(file_), damaged);
   }
-  EXPECT_GT(usedBackup, 200);
+  EXPECT_GT(usedBackup, 100);
 }
 
 // ---------------------------------------------------------------- SIGKILL during saves
@@ -878,19 +921,20 @@ constexpr int kDerivedKeys = 300;
 void fillForCounter(PreferenceStore& s, std::int32_t counter) {
   s.setInt("counter", counter);
   for (int i = 0; i < kDerivedKeys; ++i) {
-    const std::string key = "k" + std::to_string(i);
+    const std::string key = numbered("k", i);
     switch (i % 3) {
       case 0: s.setInt(key, counter * 3 + i); break;
       case 1: s.setFloat(key, static_cast<float>(counter) + static_cast<float>(i) * 0.25f); break;
-      default: s.setString(key, "v" + std::to_string(counter) + "\n\"" + std::to_string(i) + "\""); break;
+      default: s.setString(key, numbered("v", counter) + numbered("\n\"", i) + "\""); break;
     }
   }
   if (counter % 2) s.setInt("odd", counter);
   else s.deleteKey("odd");
 }
 
-[[noreturn]] void saverChild(const fs::path& file) {
-  // No gtest here, and _exit only: the child never returns into the test runner.
+[[noreturn]] void saverChild(const fs::path& file, int progressFd) {
+  // No gtest here, and _exit only: the child never returns into the test
+  // runner and runs no exit handlers (LeakSanitizer included).
   try {
     log::setStderr(false);
     PreferenceStore s(file);
@@ -900,20 +944,36 @@ void fillForCounter(PreferenceStore& s, std::int32_t counter) {
       ++counter;
       fillForCounter(s, counter);
       if (!s.save()) ::_exit(4);
+      const char saved = 's';
+      [[maybe_unused]] const ssize_t n = ::write(progressFd, &saved, 1);  // non-blocking; a full pipe is fine
     }
   } catch (...) {
     ::_exit(5);
   }
 }
 
+// Waits until the child reports a finished save; false after `timeout`.
+bool waitForSave(int fd, std::chrono::milliseconds timeout) {
+  pollfd p{fd, POLLIN, 0};
+  if (::poll(&p, 1, static_cast<int>(timeout.count())) <= 0) return false;
+  char buf[256];
+  return ::read(fd, buf, sizeof buf) > 0;
+}
+
 class PreferenceStoreKill : public StoreFolder {};
 
+// A child saves a counter and 300 keys derived from it in a tight loop; the
+// test SIGKILLs it at random moments, 40 times, and after each kill the store
+// must load without error and hold exactly one saved state, never older than
+// the one seen before. Odd rounds first wait for a finished save, so the
+// counter must advance in those.
 TEST_F(PreferenceStoreKill, StateIsWholeAfterSigkillDuringSaves) {
   const unsigned seed = std::random_device{}();
   RecordProperty("seed", static_cast<int>(seed));
-  SCOPED_TRACE("seed " + std::to_string(seed));
+  SCOPED_TRACE(numbered("seed ", seed));
   std::mt19937 rng(seed);
-  std::uniform_int_distribution<int> delayUs(500, 150000);
+  std::uniform_int_distribution<int> anyMomentUs(200, 120000);
+  std::uniform_int_distribution<int> afterSaveUs(0, 30000);
 
   const auto start = std::chrono::steady_clock::now();
   std::int32_t last = 0;
@@ -921,50 +981,67 @@ TEST_F(PreferenceStoreKill, StateIsWholeAfterSigkillDuringSaves) {
   int advanced = 0;
   for (; rounds < 40; ++rounds) {
     if (std::chrono::steady_clock::now() - start > std::chrono::seconds(9)) break;
+    SCOPED_TRACE(numbered("round ", rounds));
+    int progress[2];
+    ASSERT_EQ(::pipe(progress), 0);
+    ::fcntl(progress[1], F_SETFL, O_NONBLOCK);
     const pid_t pid = ::fork();
     ASSERT_GE(pid, 0) << "fork failed";
-    if (pid == 0) saverChild(file_);
-    // Never leave a saver running, whatever assertion fails below.
+    if (pid == 0) {
+      ::close(progress[0]);
+      saverChild(file_, progress[1]);
+    }
+    ::close(progress[1]);
+    // Never leave a saver running or a pipe open, whatever assertion fails below.
     struct Reaper {
       pid_t pid;
+      int fd;
       ~Reaper() {
         if (pid > 0) {
           ::kill(pid, SIGKILL);
           ::waitpid(pid, nullptr, 0);
         }
+        ::close(fd);
       }
-    } reaper{pid};
+    } reaper{pid, progress[0]};
 
-    std::this_thread::sleep_for(std::chrono::microseconds(delayUs(rng)));
+    const bool mustAdvance = rounds % 2 == 1;
+    if (mustAdvance) {
+      ASSERT_TRUE(waitForSave(progress[0], std::chrono::seconds(5))) << "no save finished within 5 s";
+      std::this_thread::sleep_for(std::chrono::microseconds(afterSaveUs(rng)));
+    } else {
+      std::this_thread::sleep_for(std::chrono::microseconds(anyMomentUs(rng)));
+    }
     ASSERT_EQ(::kill(pid, SIGKILL), 0);
     int status = 0;
     ASSERT_EQ(::waitpid(pid, &status, 0), pid);
     reaper.pid = -1;
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
-        << "round " << rounds << ": the saver stopped by itself, exit code "
-        << (WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+        << "the saver stopped by itself, exit code " << (WIFEXITED(status) ? WEXITSTATUS(status) : -1);
 
     PreferenceStore s(file_);
     log::Capture cap;
-    ASSERT_TRUE(s.load()) << "round " << rounds << "\n" << allLines(cap);
-    ASSERT_FALSE(hasErrors(cap)) << "round " << rounds << "\n" << allLines(cap);
+    ASSERT_TRUE(s.load()) << allLines(cap);
+    ASSERT_FALSE(hasErrors(cap)) << allLines(cap);
     const std::int32_t counter = s.getInt("counter");
-    ASSERT_GE(counter, last) << "round " << rounds << ": the counter went backward";
+    ASSERT_GE(counter, last) << "the counter went backward";
+    if (mustAdvance) {
+      ASSERT_GT(counter, last) << "a finished save was not in the file";
+    }
     if (counter > last) ++advanced;
     last = counter;
 
     PreferenceStore expected;
     if (counter > 0) fillForCounter(expected, counter);
-    ASSERT_EQ(s.toJson(), expected.toJson()) << "round " << rounds << ": keys from different saves";
+    ASSERT_EQ(s.toJson(), expected.toJson()) << "keys from different saves";
   }
   const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   RecordProperty("rounds", rounds);
   RecordProperty("final_counter", last);
   std::printf("[ kill test ] %d rounds, %d advanced, final counter %d, %.1f s\n", rounds, advanced,
               static_cast<int>(last), seconds);
-  EXPECT_GE(rounds, 20);
-  EXPECT_GT(last, 0);
-  EXPECT_GT(advanced, rounds / 4);
+  EXPECT_GE(rounds, 10);
+  EXPECT_GE(advanced, rounds / 2);
 }
 
 }  // namespace

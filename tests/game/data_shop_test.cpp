@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/object.h"
+#include "engine/ui/text.h"
 #include "game/core/data/shop.h"
 #include "game/core/data/shop_services.h"
 
@@ -32,19 +34,38 @@ TEST(ShopServices, TransformationPricesStayZeroUntilSet) {
   EXPECT_EQ(heroes, kHeroPrices);  // the constructor already sets hero prices
 }
 
+// A row of price labels, each on an object of its own.
+struct Labels {
+  std::vector<std::unique_ptr<veld::SceneObject>> objects;
+  std::vector<veld::Handle<veld::Text>> handles;
+  explicit Labels(std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+      objects.push_back(std::make_unique<veld::SceneObject>("price" + std::to_string(i)));
+      auto& label = objects.back()->addComponent<veld::Text>();
+      label.setText("keep");
+      handles.emplace_back(&label);
+    }
+  }
+  std::vector<std::string> texts() const {
+    std::vector<std::string> out;
+    for (const auto& h : handles) out.push_back(h ? h->text() : "<gone>");
+    return out;
+  }
+};
+
 TEST(ShopServices, SetPriceHeroesWritesPlainDecimalLabels) {
   ShopServices shop;
-  std::vector<std::string> labels(10, "keep");
-  shop.SetPriceHeroes(labels);
-  EXPECT_EQ(labels, (std::vector<std::string>{"100000", "180000", "300000", "200", "200", "300", "500", "1000",
-                                              "5000", "keep"}));
+  Labels ten(10);
+  shop.SetPriceHeroes(ten.handles);
+  EXPECT_EQ(ten.texts(), (std::vector<std::string>{"100000", "180000", "300000", "200", "200", "300", "500", "1000",
+                                                   "5000", "keep"}));
 
-  // A short row gets the prices that fit and no error.
-  std::vector<std::string> shortRow(3, "");
-  shop.SetPriceHeroes(shortRow);
-  EXPECT_EQ(shortRow, (std::vector<std::string>{"100000", "180000", "300000"}));
-  std::vector<std::string> none;
-  EXPECT_NO_THROW(shop.SetPriceHeroes(none));
+  // A short row gets the prices that fit, and a label that is gone is skipped.
+  Labels three(3);
+  three.handles[1] = nullptr;
+  shop.SetPriceHeroes(three.handles);
+  EXPECT_EQ(three.texts(), (std::vector<std::string>{"100000", "<gone>", "300000"}));
+  EXPECT_NO_THROW(shop.SetPriceHeroes({}));
 }
 
 }  // namespace

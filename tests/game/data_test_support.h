@@ -35,7 +35,10 @@ inline std::string Row(Fields defaults, const Fields& overrides) {
   for (std::size_t i = 0; i < defaults.size(); ++i) {
     if (defaults[i].second == "<absent>") continue;
     if (out.size() > 1) out += ", ";
-    out += "\"" + defaults[i].first + "\": " + defaults[i].second;
+    out += '"';
+    out += defaults[i].first;
+    out += "\": ";
+    out += defaults[i].second;
   }
   return out + "}";
 }
@@ -46,9 +49,17 @@ inline std::string Plain(std::string id) {
   return id;
 }
 
+inline std::string Quoted(const std::string& prefix, const std::string& text) {
+  std::string out(1, '"');
+  out += prefix;
+  out += text;
+  out += '"';
+  return out;
+}
+
 inline std::string HeroRow(const std::string& id, const Fields& overrides = {}) {
   return Row({{"id", id},
-              {"name", "\"Hero" + Plain(id) + "\""},
+              {"name", Quoted("Hero", Plain(id))},
               {"nameskill1", "\"One\""},
               {"nameskill2", "\"Two\""},
               {"nameskill3", "\"Three\""},
@@ -86,7 +97,7 @@ inline std::string EnemyRow(const std::string& id, const Fields& overrides = {})
 
 inline std::string EquipRow(const std::string& id, const Fields& overrides = {}) {
   return Row({{"id", id},
-              {"name", "\"Emblem" + Plain(id) + "\""},
+              {"name", Quoted("Emblem", Plain(id))},
               {"unlock", "\"False\""},
               {"tt1", "\"mana\""},
               {"value1", "5"},

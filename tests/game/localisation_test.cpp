@@ -15,6 +15,9 @@
 #include "engine/assets/assets.h"
 #include "engine/json/json.h"
 #include "engine/log/log.h"
+#include "engine/core/runtime.h"
+#include "engine/store/preference_store.h"
+#include "game/core/audio/sound_manager.h"
 
 namespace {
 
@@ -247,6 +250,41 @@ TEST(Constant, CipherAlphabetIsSixtyTwoDistinctLettersAndDigits) {
   EXPECT_EQ(std::set<char>(alphabet.begin(), alphabet.end()).size(), alphabet.size());
   for (char ch : alphabet)
     EXPECT_TRUE((ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9')) << ch;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SceneRoot, CopiesTheStoredSoundSwitchAndLoadSceneSilences) {
+  veld::PreferenceStore store;
+  veld::installPrefs(&store);
+  veld::Runtime rt;
+  store.setString("SOUND", "False");
+  SoundManager::isSound = true;
+  auto& root = rt.createObject("root").addComponent<SceneBase>();
+  EXPECT_EQ(SceneBase::Instance.get(), &root);
+  EXPECT_FALSE(SoundManager::isSound);
+  store.setString("SOUND", "True");
+  rt.createObject("root2").addComponent<SceneBase>();
+  EXPECT_TRUE(SoundManager::isSound);
+  root.LoadScene();
+  EXPECT_FALSE(SoundManager::isSound);
+  SoundManager::isSound = true;
+  veld::installPrefs(nullptr);
+}
+
+TEST(SceneRoot, ApplicationManagerLogsItsLifecycle) {
+  veld::log::Capture cap;
+  veld::Runtime rt;
+  rt.createObject("app").addComponent<ApplicationManager>();
+  rt.applicationPause(true);
+  rt.applicationPause(false);
+  rt.applicationQuit();
+  EXPECT_TRUE(cap.contains("Application start."));
+  EXPECT_TRUE(cap.contains(", paused = True"));
+  EXPECT_TRUE(cap.contains(", paused = False"));
+  EXPECT_TRUE(cap.contains("OnApplicationExit."));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "engine/ui/screen_space.h"
 #include "game/core/util/util.h"
 #include "game/core/util/utils.h"
 
@@ -116,6 +117,12 @@ TEST(Utils, ConvertMoneyShortensThousandsAndMillions) {
       {2147483647, "2147.484 M"},
   };
   for (const auto& [gold, text] : cases) EXPECT_EQ(Utils::ConvertMoney(gold), text) << gold;
+}
+
+TEST(Utils, ResizeScalesFromTheOldReferenceScreen) {
+  EXPECT_FLOAT_EQ(Utils::ResizeWidth(800.0f), veld::kReferenceScreen.x);
+  EXPECT_FLOAT_EQ(Utils::ResizeHeight(240.0f), veld::kReferenceScreen.y / 2.0f);
+  EXPECT_FLOAT_EQ(Utils::ResizeWidth(0.0f), 0.0f);
 }
 
 }  // namespace

@@ -3,12 +3,12 @@
 #include "engine/text/number_text.h"
 #include "game/core/data/shop.h"
 
-void ShopServices::SetPriceHeroes(std::span<std::string> lst_txtHeroes) {
+void ShopServices::SetPriceHeroes(std::span<const veld::Handle<veld::Text>> lst_txtHeroes) {
   CoreV1::DataObject::Shop shop;
   std::vector<std::int32_t> prices;
   shop.AddPrHeroes(prices);
   for (std::size_t i = 0; i < prices.size() && i < lst_txtHeroes.size(); ++i) {
-    lst_txtHeroes[i] = veld::text::formatInt(prices[i]);
+    if (veld::Text* label = lst_txtHeroes[i].get()) label->setText(veld::text::formatInt(prices[i]));
   }
 }
 

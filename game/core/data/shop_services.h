@@ -3,7 +3,6 @@
 // fresh list that the caller owns; nothing is stored.
 #include <cstdint>
 #include <span>
-#include <string>
 #include <vector>
 
 #include "game/core/data/shop_services_local.h"
@@ -11,9 +10,9 @@
 class ShopServices : public CoreV1::ServicesLocal::ShopServicesLocal {
  public:
   // Writes the hero prices (heroes 1..9) as plain decimal texts into labels
-  // 0..8. Labels beyond the ninth are left alone; a shorter row gets what
-  // fits instead of an indexing error.
-  void SetPriceHeroes(std::span<std::string> lst_txtHeroes) override;
+  // 0..8. Labels beyond the ninth are left alone; a shorter row, or a label
+  // that is gone, is skipped instead of failing.
+  void SetPriceHeroes(std::span<const veld::Handle<veld::Text>> lst_txtHeroes) override;
   // Ten transformation prices in gems: element k is hero k's.
   std::vector<std::int32_t> SetPrTransforms() override;
   // Nine hero prices: element k is hero k + 1's.

@@ -1,8 +1,10 @@
 #pragma once
 #include <cstdint>
 #include <span>
-#include <string>
 #include <vector>
+
+#include "engine/core/handle.h"
+#include "engine/ui/text.h"
 
 namespace CoreV1::ServicesLocal {
 
@@ -10,7 +12,7 @@ class ShopServicesLocal {
  public:
   virtual ~ShopServicesLocal() = default;
 
-  virtual void SetPriceHeroes(std::span<std::string> lst_txtHeroes) = 0;
+  virtual void SetPriceHeroes(std::span<const veld::Handle<veld::Text>> lst_txtHeroes) = 0;
   virtual std::vector<std::int32_t> SetPrTransforms() = 0;
   virtual std::vector<std::int32_t> SetprHeroes() = 0;
 };

@@ -47,7 +47,14 @@ const ArraySpec kTutorial[] = {
     {"tutorials", {"id", "posX", "posY", "w", "h"}, {}, {}},
 };
 
-std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
+std::string Quoted(std::string_view s) {
+  std::string out;
+  out.reserve(s.size() + 2);
+  out.push_back('"');
+  out.append(s);
+  out.push_back('"');
+  return out;
+}
 
 // Ids end per-record keys as written, so they must be plain decimal:
 // digits only, no sign, no blanks, no leading zero.

@@ -178,6 +178,12 @@ struct GlobalData {
     static constexpr const char* mission3Gifted = "mission3Gifted";
     static constexpr const char* mission4Gifted = "mission4Gifted";
     static constexpr const char* mission5Gifted = "mission5Gifted";
+    // What each mission asks for, as shown in the mission list.
+    static constexpr const char* infor_mission1 = "First Open Hero";
+    static constexpr const char* infor_mission2 = "First Kill Boss in Story Mode";
+    static constexpr const char* infor_mission3 = "First Kill Boss in Fight Mode";
+    static constexpr const char* infor_mission4 = "First Kill Player in Multiplayer Mode";
+    static constexpr const char* infor_mission5 = "First Buy Transform";
   };
 
   // The text and price tables live in game/core/tables/texts.h.

@@ -5,6 +5,8 @@
 
 #include "engine/assets/assets.h"
 #include "engine/log/log.h"
+#include "engine/render/camera.h"
+#include "game/core/audio/sound_manager.h"
 
 // ---- Config -----------------------------------------------------------------
 
@@ -150,3 +152,25 @@ void Helper::Reset() {
   isCreated = false;
   lang = "en";
 }
+
+// ---- scene root and application lifecycle ----
+
+void Config::SetSolution(veld::Camera& camera, float width, float height) {
+  if (height != 0) camera.setAspect(width / height);
+}
+
+veld::Handle<SceneBase> SceneBase::Instance;
+
+void SceneBase::onCreate() {
+  Instance = this;
+  ResizeCamera();
+  SoundManager::isSound = DataManager::IsSound();
+}
+
+void SceneBase::LoadScene() { SoundManager::isSound = false; }
+
+void ApplicationManager::OnStart() { veld::log::info("Application start."); }
+void ApplicationManager::OnPause(bool paused) {
+  veld::log::info(std::string("OnApplicationPause, paused = ") + (paused ? "True" : "False"));
+}
+void ApplicationManager::OnExit() { veld::log::info("OnApplicationExit."); }

@@ -7,7 +7,12 @@
 #include <string_view>
 
 #include "engine/core/component.h"
+#include "engine/core/handle.h"
 #include "engine/json/json.h"
+
+namespace veld {
+class Camera;
+}
 
 // Version of the build as shown to the player.
 class Config : public veld::Component {
@@ -17,6 +22,7 @@ class Config : public veld::Component {
   static const std::string& Version();
   // The empty text stores "1.0".
   static void Version(std::string_view value);
+  static void SetSolution(veld::Camera& camera, float width, float height);
 
  private:
   static std::string version;
@@ -105,4 +111,31 @@ struct Language {
 struct Constant {
   // Alphabet of the text cipher: 62 distinct letters and digits.
   static constexpr const char* RESOURCE = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+};
+
+// Base of a scene's root object: copies the sound switch on creation.
+class SceneBase : public veld::Component {
+  VELD_TYPE("SceneBase")
+ public:
+  static veld::Handle<SceneBase> Instance;
+  virtual void ExitEvent() {}
+  virtual void LoadScene();
+  virtual void ResizeCamera() {}
+
+ protected:
+  void onCreate() override;
+};
+
+// Writes the application's start, pause and quit to the log.
+class ApplicationManager : public veld::Component {
+  VELD_TYPE("ApplicationManager")
+ public:
+  void OnStart();
+  void OnPause(bool paused);
+  void OnExit();
+
+ protected:
+  void onCreate() override { OnStart(); }
+  void onAppPause(bool paused) override { OnPause(paused); }
+  void onAppQuit() override { OnExit(); }
 };

@@ -20,3 +20,9 @@ bool Util::isBool(std::string_view bo) {
 }
 
 std::int32_t Util::GetInt(std::string_view strInt) { return Utils::GetInt(strInt); }
+
+veld::SceneObject* Util::CreateObjectFromPrefab(std::string_view objInPrefab, float posX, float posY) {
+  return Utils::CreateObjectFromPrefab(objInPrefab, posX, posY);
+}
+
+void Util::SetParent(veld::SceneObject& objParent, veld::SceneObject& objChild) { Utils::Parent(objParent, objChild); }

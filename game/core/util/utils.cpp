@@ -5,7 +5,21 @@
 #include <optional>
 #include <string>
 
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <limits>
+#include <regex>
+
+#include "engine/assets/assets.h"
+#include "engine/core/runtime.h"
+#include "engine/random/random.h"
 #include "engine/text/number_text.h"
+#include "engine/ui/screen_space.h"
+#include "engine/ui/text.h"
+#include "game/core/util/names.h"
+#include "game/core/util/probe.h"
 
 namespace {
 
@@ -146,6 +160,12 @@ bool Utils::IsFloat(std::string_view f) { return ParseFloat(f).has_value(); }
 
 bool Utils::IsDouble(std::string_view d) { return ParseDouble(d).has_value(); }
 
+// The UI is drawn in the pixels of the reference screen whatever the window
+// size (the platform letterboxes), so that is the screen these helpers scale to.
+float Utils::ResizeWidth(float width) { return width * (veld::kReferenceScreen.x / 800.0f); }
+
+float Utils::ResizeHeight(float height) { return height * (veld::kReferenceScreen.y / 480.0f); }
+
 std::string Utils::ConvertMoney(std::int32_t gold) {
   if (gold > 10000 && gold < 1000000) {
     return General7(static_cast<float>(gold) / 1000.0f) + " K";
@@ -155,3 +175,71 @@ std::string Utils::ConvertMoney(std::int32_t gold) {
   }
   return veld::text::formatInt(gold);
 }
+
+// ---- objects, resources and small helpers ----
+
+veld::SceneObject* Utils::CreateObjectFromPrefab(std::string_view objInPrefabl, float posX, float posY) {
+  return veld::runtime().instantiate(objInPrefabl, {posX, posY, 0});
+}
+
+void Utils::Parent(veld::SceneObject& objParent, veld::SceneObject& objChild) { objChild.setParent(&objParent, true); }
+
+void Utils::SetText(veld::SceneObject& obj, const std::string& txt) {
+  veld::SceneObject* first = obj.child(0);
+  if (!first) return;
+  if (auto* label = first->getComponent<veld::Text>()) label->setText(txt);
+}
+
+std::optional<std::string> Utils::LoadSprite(std::string_view pathName) {
+  if (!veld::assets().hasSprite(pathName)) return std::nullopt;
+  return std::string(pathName);
+}
+
+std::vector<std::string> Utils::LoadListSprite(std::string_view path) {
+  std::vector<std::string> out;
+  std::error_code ec;
+  const std::string p(path);
+  // Only folders inside the assets root.
+  if (p.empty() || p.find("..") != std::string::npos || p.front() == '/') return out;
+  const auto dir = veld::assets().root() / p;
+  for (auto it = std::filesystem::directory_iterator(dir, ec); !ec && it != std::filesystem::directory_iterator();
+       it.increment(ec)) {
+    if (it->path().extension() == ".png") out.push_back(p + "/" + it->path().stem().string());
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+int Utils::Random(int min, int max) {
+  if (max <= min) return min;
+  // The runtime's integer range excludes its upper bound.
+  return veld::random().range(min, max == std::numeric_limits<int>::max() ? max : max + 1);
+}
+
+void Utils::SetReSizeFont(veld::Text& label) {
+  const int factor = static_cast<int>(veld::kReferenceScreen.x / 800.0f * 0.5f);
+  label.fontSize = static_cast<float>(static_cast<int>(label.fontSize) * factor);
+}
+
+std::string Utils::CapitalizeFirstLetter(const std::string& s) {
+  if (s.empty()) return s;
+  std::string out = s;
+  out[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(out[0])));
+  return out;
+}
+
+int Utils::demhieuso(int h) { return h >= 9 ? h % 10 : h; }
+int Utils::demhangchuc(int N) { return N >= 10 ? N / 10 : 0; }
+
+bool Utils::IsValidEmail(const std::string& email) {
+  static const std::regex pattern(
+      R"(^[\w!#$%&'*+\-/=?\^_`{|}~]+(\.[\w!#$%&'*+\-/=?\^_`{|}~]+)*@((([\-\w]+\.)+[a-zA-Z]{2,4})|(([0-9]{1,3}\.){3}[0-9]{1,3}))$)");
+  return std::regex_match(email, pattern);
+}
+
+bool Utils::IsConnection() {
+  const char* url = std::getenv("VELDRUN_PROBE_URL");
+  return url && *url && probeHttp(url);
+}
+
+std::string Utils::RandomName() { return UtilsNames::RandomName(); }

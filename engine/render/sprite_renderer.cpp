@@ -1,0 +1,26 @@
+#include "engine/render/sprite_renderer.h"
+
+#include "engine/core/object.h"
+#include "engine/render/color_shift.h"
+#include "engine/render/placement.h"
+
+namespace veld {
+
+void SpriteRenderer::draw(DrawList& out) const {
+  if (!visible_) return;
+  const WorldPlacement p = placementOf(object());
+  DrawItem item;
+  item.kind = sprite_.empty() ? DrawKind::Rect : DrawKind::Sprite;
+  item.space = DrawSpace::World;
+  item.layer = layer_;
+  item.order = order_;
+  item.center = p.center;
+  item.size = {size_.x * p.scale.x, size_.y * p.scale.y};
+  item.rotation = p.rotation;
+  item.color = ColorShift::shifted(object(), color_);
+  item.flipX = flipX_ != p.mirrored;
+  item.sprite = sprite_;
+  out.add(std::move(item));
+}
+
+}  // namespace veld
