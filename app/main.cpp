@@ -13,6 +13,8 @@
 #include "engine/log/log.h"
 #include "engine/platform/data_dir.h"
 #include "engine/platform/headless/headless_loop.h"
+#include "engine/platform/script.h"
+#include "engine/platform/sdl/windowed_loop.h"
 #include "engine/store/preference_store.h"
 #include "engine/text/number_text.h"
 
@@ -33,19 +35,33 @@ struct Options {
   std::optional<std::string> scene;
   std::optional<std::string> dumpStore;
   std::optional<std::string> assetsDir;
+  std::optional<std::string> screenshot;
+  std::optional<std::string> script;
 };
 
 void usage(std::FILE* out) {
   std::fprintf(out,
                "Usage: veldrun [options]\n"
-               "  --headless          run without a window at a fixed 1/60 s step\n"
+               "Opens the game in a 1280x720 window (resizable, F11 for fullscreen): the mouse\n"
+               "is the touch, arrows or WASD steer, Space and R act, Escape goes back.\n"
+               "  --headless          run without a window or sound at a fixed 1/60 s step\n"
                "  --frames N          stop after N frames\n"
-               "  --seconds S         stop after S seconds of game time\n"
+               "  --seconds S         stop after S seconds of frame time (unscaled)\n"
                "  --scene NAME        open this scene first\n"
                "  --data-dir DIR      keep progress, settings and the log in DIR\n"
                "                      (default: $VELDRUN_DATA_DIR, else the user's data directory)\n"
                "  --assets DIR        packaged assets folder (default: $VELDRUN_ASSETS, else beside the program)\n"
                "  --dump-store FILE   write the preference store as JSON to FILE at exit\n"
+               "  --screenshot FILE   with --seconds or --frames: write the window's last frame\n"
+               "                      as a PNG to FILE, then exit (not with --headless)\n"
+               "  --script FILE       play a JSON list of timed actions, e.g.\n"
+               "                      [{\"wait\": 0.5}, {\"tap\": \"Canvas/Play\"}, {\"key\": \"Escape\"}]\n"
+               "                      actions: wait (seconds), tap, hold, release (an object's\n"
+               "                      path in the scene), joystick ([x, y], -1..1, y up),\n"
+               "                      joystickRelease (true), key (Escape, Space, R, Left, Right,\n"
+               "                      Up, Down, W, A, S, D, F11, Enter, Backspace). Headless with\n"
+               "                      no --frames or --seconds, the run ends after the last action.\n"
+               "                      A malformed script stops the program with exit code 2.\n"
                "  --help              show this text\n"
                "  --version           show the version\n");
 }
@@ -94,10 +110,22 @@ int parse(int argc, char** argv, Options& o) {
       if (!(o.assetsDir = value("a folder"))) return 1;
     } else if (a == "--dump-store") {
       if (!(o.dumpStore = value("a file"))) return 1;
+    } else if (a == "--screenshot") {
+      if (!(o.screenshot = value("a PNG file"))) return 1;
+    } else if (a == "--script") {
+      if (!(o.script = value("a script file"))) return 1;
     } else {
       std::fprintf(stderr, "veldrun: unknown option '%s' (try --help)\n", a.c_str());
       return 1;
     }
+  }
+  if (o.screenshot && o.headless) {
+    std::fprintf(stderr, "veldrun: --screenshot needs the window; leave out --headless\n");
+    return 1;
+  }
+  if (o.screenshot && o.frames == 0 && o.seconds <= 0) {
+    std::fprintf(stderr, "veldrun: --screenshot needs --seconds or --frames to say when\n");
+    return 1;
   }
   return 0;
 }
@@ -119,6 +147,17 @@ std::filesystem::path defaultAssets(const char* argv0) {
 int main(int argc, char** argv) {
   Options opt;
   if (int rc = parse(argc, argv, opt)) return rc < 0 ? 0 : rc;
+
+  // A script is checked whole before anything runs.
+  std::optional<veld::ScriptRunner> script;
+  if (opt.script) {
+    try {
+      script.emplace(veld::loadScript(*opt.script), *opt.script);
+    } catch (const veld::ScriptError& e) {
+      std::fprintf(stderr, "veldrun: %s\n", e.what());
+      return 2;
+    }
+  }
 
   const auto dataDir = veld::resolveDataDir(opt.dataDir);
   std::error_code ec;
@@ -147,14 +186,32 @@ int main(int argc, char** argv) {
       exitCode = 1;
     } else {
       rt.loadScene(first);
-      if (!opt.headless) veld::log::info("No window yet: running headless");
-      veld::HeadlessOptions ho;
-      ho.frames = opt.frames;
-      ho.seconds = opt.seconds;
-      ho.beforeFrame = [](veld::Runtime& r) {
+      const bool untilScriptEnds = opt.headless && script && opt.frames == 0 && opt.seconds <= 0;
+      auto beforeFrame = [&](veld::Runtime& r) {
         if (g_stop) r.requestQuit();
+        if (!script) return;
+        if (untilScriptEnds && script->finished()) r.requestQuit();
+        script->beforeFrame(r);
+        if (script->failed() && exitCode == 0) {
+          veld::log::error(script->error());
+          exitCode = 1;
+          r.requestQuit();
+        }
       };
-      veld::runHeadless(rt, ho);
+      if (opt.headless) {
+        veld::HeadlessOptions ho;
+        ho.frames = opt.frames;
+        ho.seconds = opt.seconds;
+        ho.beforeFrame = beforeFrame;
+        veld::runHeadless(rt, ho);
+      } else {
+        veld::WindowedOptions wo;
+        wo.frames = opt.frames;
+        wo.seconds = opt.seconds;
+        wo.screenshot = opt.screenshot.value_or("");
+        wo.beforeFrame = beforeFrame;
+        if (int rc = veld::runWindowed(rt, wo); rc != 0 && exitCode == 0) exitCode = rc;
+      }
       rt.applicationQuit();
     }
   }

@@ -1,5 +1,6 @@
 #include "content/content.h"
 
+#include "content/showcase.h"
 #include "engine/core/runtime.h"
 
 namespace content {
@@ -7,6 +8,7 @@ namespace content {
 void registerAll(veld::Runtime& rt) {
   // Until the game's own scenes exist, the program opens an empty one.
   rt.registerScene("Empty", [](veld::Runtime&, veld::Scene&) {});
+  registerShowcase(rt);
 }
 
 const char* firstScene() { return "Empty"; }

@@ -22,6 +22,17 @@ void guarded(Component& c, const char* step, F&& fn) {
   }
 }
 
+template <class F>
+void guardedSystem(const char* step, F&& fn) {
+  try {
+    fn();
+  } catch (const std::exception& e) {
+    log::error(std::string("A runtime system failed in ") + step + ": " + e.what());
+  } catch (...) {
+    log::error(std::string("A runtime system failed in ") + step);
+  }
+}
+
 constexpr float kAsyncProgressPerFrame = 0.3f;
 }  // namespace
 
@@ -93,7 +104,7 @@ void Runtime::switchScene(const std::string& name) {
   const FramePhase saved = phase_;
   phase_ = FramePhase::Structural;
   unloadActive();
-  for (auto& s : systems_) s->sceneUnloaded();
+  for (std::size_t si = 0; si < systems_.size(); ++si) systems_[si]->sceneUnloaded();
   buildAndActivate(name);
   phase_ = saved;
 }
@@ -391,7 +402,8 @@ void Runtime::frame(float rawDelta) {
       Component* c = live_[i];
       if (c && c->on_ && c->started_) guarded(*c, "fixed step", [&] { c->onFixedStep(); });
     }
-    for (auto& sys : systems_) sys->fixedStep(clock_.fixedDeltaTime());
+    for (std::size_t si = 0; si < systems_.size(); ++si)
+      guardedSystem("fixed step", [&] { systems_[si]->fixedStep(clock_.fixedDeltaTime()); });
     clock_.setInFixedStep(false);
   }
 
@@ -414,7 +426,8 @@ void Runtime::frame(float rawDelta) {
   phase_ = FramePhase::Tweens;
   tweens_.tick(clock_.deltaTime());
   phase_ = FramePhase::Systems;
-  for (auto& sys : systems_) sys->frame(clock_.deltaTime());
+  for (std::size_t si = 0; si < systems_.size(); ++si)
+    guardedSystem("frame", [&] { systems_[si]->frame(clock_.deltaTime()); });
 
   // 6. After-frame steps.
   phase_ = FramePhase::AfterFrame;
@@ -425,7 +438,8 @@ void Runtime::frame(float rawDelta) {
       if (c && c->on_ && c->started_) guarded(*c, "after frame", [&] { c->onAfterFrame(); });
     }
   }
-  for (auto& sys : systems_) sys->afterFrame();
+  for (std::size_t si = 0; si < systems_.size(); ++si)
+    guardedSystem("after frame", [&] { systems_[si]->afterFrame(); });
 
   // 7. Structural changes.
   phase_ = FramePhase::Structural;

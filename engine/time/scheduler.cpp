@@ -210,7 +210,14 @@ void DelayedCalls::tick() {
     } else {
       it->cancelled = true;
     }
-    owner->callAction(action);
+    // An action that throws must not take the rest of the frame with it.
+    try {
+      owner->callAction(action);
+    } catch (const std::exception& e) {
+      log::error("Delayed call '" + action + "' failed: " + e.what());
+    } catch (...) {
+      log::error("Delayed call '" + action + "' failed");
+    }
   }
   std::erase_if(calls_, [](const Call& c) { return c.cancelled || !c.owner; });
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/object.h"
+#include "engine/log/log.h"
 #include "engine/random/random.h"
 
 namespace veld {
@@ -202,6 +203,8 @@ void Tweens::tick(float delta) {
       t->killed = true;  // target destroyed: dropped, no completion
       continue;
     }
+    // A setter or completion that throws ends its own tween, not the frame.
+    try {
     double dt = delta;
     if (t->delayLeft > 0) {
       if (dt + kTimeEpsilon < t->delayLeft) {
@@ -235,6 +238,13 @@ void Tweens::tick(float delta) {
     if (t->onComplete) {
       auto done = std::move(t->onComplete);
       done();  // may add tweens: `t` is not touched after this
+    }
+    } catch (const std::exception& e) {
+      tweens_[i]->killed = true;
+      log::error(std::string("Tween stopped by an error: ") + e.what());
+    } catch (...) {
+      tweens_[i]->killed = true;
+      log::error("Tween stopped by an unknown error");
     }
   }
   std::erase_if(tweens_, [](auto& t) { return t->killed; });

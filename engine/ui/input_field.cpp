@@ -31,6 +31,7 @@ void InputField::onDisable() {
 }
 
 void InputField::type(std::string_view utf8) {
+  const std::string before = text_;
   for (std::size_t i = 0; i < utf8.size();) {
     const std::size_t n = utf8::pointLength(utf8, i);
     const std::string_view point = utf8.substr(i, n);
@@ -39,9 +40,18 @@ void InputField::type(std::string_view utf8) {
     if (limit_ > 0 && utf8::count(text_) >= static_cast<std::size_t>(limit_)) break;
     text_.append(point);
   }
+  if (text_ != before) changed();
 }
 
-void InputField::backspace() { text_ = std::string(utf8::dropLast(text_)); }
+void InputField::backspace() {
+  const std::size_t before = text_.size();
+  text_ = std::string(utf8::dropLast(text_));
+  if (text_.size() != before) changed();
+}
+
+void InputField::changed() {
+  detail::callListeners<const std::string&>("InputField '" + object().name() + "' change", changeListeners_, text_);
+}
 
 void InputField::endEdit() {
   detail::callListeners<const std::string&>("InputField '" + object().name() + "' end edit", listeners_, text_);

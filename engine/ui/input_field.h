@@ -30,7 +30,14 @@ class InputField : public Component, public Drawable {
   int characterLimit() const { return limit_; }
   void setCharacterLimit(int limit);
   void onEndEdit(std::function<void(const std::string&)> listener) { listeners_.push_back(std::move(listener)); }
-  void clearListeners() { listeners_.clear(); }
+  // Told of every edit the player makes (typing or Backspace), not of setText.
+  void onValueChanged(std::function<void(const std::string&)> listener) {
+    changeListeners_.push_back(std::move(listener));
+  }
+  void clearListeners() {
+    listeners_.clear();
+    changeListeners_.clear();
+  }
 
   bool interactable() const;
   void setInteractable(bool on) { interactable_ = on; }
@@ -46,11 +53,13 @@ class InputField : public Component, public Drawable {
   void type(std::string_view utf8);
   void backspace();
   void endEdit();
+  void changed();
 
   std::string text_;
   int limit_ = 0;
   bool interactable_ = true;
   std::vector<std::function<void(const std::string&)>> listeners_;
+  std::vector<std::function<void(const std::string&)>> changeListeners_;
 };
 
 }  // namespace veld

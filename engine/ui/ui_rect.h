@@ -3,7 +3,8 @@
 // thinks of them: anchor (0,0) is the parent's bottom-left corner and a
 // positive anchored y moves up. Computed screen rectangles are in screen
 // pixels, y down. The object's local scale (x, y) scales its rectangle and
-// everything below it about its pivot; its local position is not used.
+// everything below it about its pivot; its local position and rotation
+// are not used.
 // An object below a canvas without a UIRect takes its parent's rectangle.
 #include "engine/core/component.h"
 #include "engine/core/math.h"

@@ -11,6 +11,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_rect.h"
 
@@ -29,7 +30,7 @@ bool catchesPointer(const SceneObject& o) {
 bool isControl(const Component& c) {
   if (!c.isActiveAndEnabled()) return false;
   return dynamic_cast<const Button*>(&c) || dynamic_cast<const Toggle*>(&c) || dynamic_cast<const HoldTrigger*>(&c) ||
-         dynamic_cast<const InputField*>(&c) || dynamic_cast<const Joystick*>(&c);
+         dynamic_cast<const InputField*>(&c) || dynamic_cast<const Joystick*>(&c) || dynamic_cast<const Slider*>(&c);
 }
 
 // Walks from the hit up to its canvas for the first object that `has`.
@@ -132,6 +133,7 @@ void UiSystem::press(Vec2 at) {
   pressAt_ = at;
   forEachOn<Button>(pressed_, [](Button& b) { b.press(); });
   forEachOn<HoldTrigger>(pressed_, [](HoldTrigger& t) { t.press(); });
+  forEachOn<Slider>(pressed_, [&](Slider& sl) { sl.dragTo(at); });
   bool stick = false;
   forEachOn<Joystick>(pressed_, [&](Joystick& j) {
     stick = true;
@@ -143,6 +145,7 @@ void UiSystem::press(Vec2 at) {
 
 void UiSystem::hold(Vec2 at) {
   forEachOn<Joystick>(pressed_, [&](Joystick& j) { j.drag(at); });
+  forEachOn<Slider>(pressed_, [&](Slider& sl) { sl.dragTo(at); });
   ScrollView* s = dragged_ ? dragged_->getComponent<ScrollView>() : nullptr;
   if (!s) return;
   if (!dragging_ && distance(at, pressAt_) >= dragThreshold && s->usable()) {
@@ -173,7 +176,7 @@ void UiSystem::release(Vec2 at) {
   dragging_ = false;
   clickable_ = false;
 
-  if (controlAbove(pick(at)) == target.get()) releaseControls(target);
+  releaseControls(target);
   if (!clickable || !target || controlAbove(pick(at)) != target.get()) return;
   forEachOn<Button>(target, [](Button& b) { b.click(); });
   forEachOn<Toggle>(target, [](Toggle& t) { t.click(); });

@@ -508,6 +508,21 @@ TEST_F(PhysicsBody, FixedRotationKeepsFightersUpright) {
   }
 }
 
+// A body on an object built hidden exists only once shown; what was set before counts.
+TEST_F(PhysicsBody, SettingsMadeBeforeTheObjectIsShownApply) {
+  SceneObject& o = rt.createObject("Late");
+  o.setActive(false);
+  Body& b = o.addComponent<Body>();
+  o.addComponent<BoxCollider>();
+  b.setGravityScale(0);
+  b.setVelocity({1, 0});
+  o.setPosition({3, 0});
+  o.setActive(true);
+  step(50);
+  EXPECT_NEAR(o.position().x, 4.0f, 1e-3f);
+  EXPECT_NEAR(o.position().y, 0.0f, 1e-4f);
+}
+
 TEST_F(PhysicsBody, GameCodeCanTeleportABody) {
   SceneObject& o = rt.createObject("Mover");
   Body& b = o.addComponent<Body>();

@@ -313,3 +313,34 @@ TEST_F(Lifecycle, L6_NonStandardExceptionIsLoggedToo) {
 
 }  // namespace
 }  // namespace veld
+
+namespace veld {
+namespace {
+
+class Thrower : public veld::Component {
+ public:
+  void Boom() { throw std::runtime_error("boom"); }
+};
+
+TEST_F(Lifecycle, L6_ThrowsFromDelayedCallsAndTweensAreContained) {
+  auto& t = rt.createObject("t").addComponent<Thrower>();
+  t.registerAction(VELD_NAMED_FOR(t, Boom));
+  t.invoke("Boom", 0);
+  float v = 0;
+  rt.tweens().tweenFloat(nullptr, [&] { return v; }, [&](float) { throw std::runtime_error("setter"); }, 1, 1);
+  int completed = 0;
+  rt.tweens().tweenFloat(nullptr, [&] { return v; }, [&](float x) { v = x; }, 1, 0.05f).onComplete([&] {
+    ++completed;
+    throw std::runtime_error("completion");
+  });
+  for (int i = 0; i < 10; ++i) rt.frame(1.0f / 60);
+  EXPECT_FALSE(rt.inFrame());  // every frame ran to its end
+  EXPECT_EQ(completed, 1);
+  EXPECT_TRUE(logLines.contains(veld::log::Level::Error, "boom"));
+  EXPECT_TRUE(logLines.contains(veld::log::Level::Error, "setter"));
+  EXPECT_TRUE(logLines.contains(veld::log::Level::Error, "completion"));
+  EXPECT_EQ(rt.tweens().count(), 0u);  // the throwing tween ended
+}
+
+}  // namespace
+}  // namespace veld

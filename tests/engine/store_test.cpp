@@ -894,6 +894,7 @@ TEST_F(PreferenceStoreCorruption, RandomByteDamageNeverCrashes) {
     std::string damaged = full;
     const int flips = 1 + static_cast<int>(rng() % 4);
     for (int k = 0; k < flips; ++k) damaged[rng() % damaged.size()] = static_cast<char>(rng() & 0xFF);
+    fs::remove(file_);  // a fresh file each round (truncating one makes ext4 flush it)
     writeBytes(file_, damaged);
     PreferenceStore s(file_);
     log::Capture cap;

@@ -357,6 +357,14 @@ TEST_F(UiButtons, DownAndUpInOneFrameStillClick) {
   EXPECT_EQ(clicks, std::vector<std::string>{"A"});
 }
 
+TEST_F(UiButtons, WorkWhileTheClockStandsStill) {
+  std::vector<std::string> clicks;
+  button(*canvasObj, "Resume", clicks);
+  rt.clock().setTimeScale(0);  // a pause menu
+  tap(kCentre);
+  EXPECT_EQ(clicks, std::vector<std::string>{"Resume"});
+}
+
 TEST_F(UiButtons, ListenersWithArgumentsAndFaults) {
   std::vector<std::string> clicks;
   Button& b = button(*canvasObj, "A", clicks);
@@ -563,7 +571,7 @@ TEST_F(UiButtons, GridLayoutPlacesActiveChildrenInRows) {
 using UiDraw = UiFixture;
 
 TEST_F(UiDraw, ImageItemCarriesRectSpriteAndFill) {
-  SceneObject& o = image(*canvasObj, "bar");
+  SceneObject& o = image(*canvasObj, "bar", {.position = {100, 50}, .sizeDelta = {200, 100}});
   Image& img = *o.getComponent<Image>();
   img.sprite = "Sprites/ui/bar";
   img.fillMethod = FillMethod::Radial;
@@ -572,7 +580,7 @@ TEST_F(UiDraw, ImageItemCarriesRectSpriteAndFill) {
   ASSERT_EQ(items.size(), 1u);
   EXPECT_EQ(items[0].kind, DrawKind::Sprite);
   EXPECT_EQ(items[0].space, DrawSpace::Screen);
-  EXPECT_EQ(items[0].center, kCentre);
+  EXPECT_EQ(items[0].center, (Vec2{740, 310}));  // moved right and up the screen
   EXPECT_EQ(items[0].size, (Vec2{200, 100}));
   EXPECT_EQ(items[0].sprite, "Sprites/ui/bar");
   EXPECT_EQ(items[0].fill, FillMethod::Radial);

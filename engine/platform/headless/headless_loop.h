@@ -15,7 +15,7 @@ struct HeadlessOptions {
   double seconds = 0;
   // Fixed unscaled delta of every frame.
   float step = 1.0f / 60.0f;
-  // Called before each frame (scripted input goes here).
+  // Called before each frame, after Input::beginFrame (scripted input goes here).
   std::function<void(Runtime&)> beforeFrame;
 };
 

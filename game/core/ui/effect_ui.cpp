@@ -17,13 +17,20 @@ void then(veld::TweenRef t, EffectUI::Action action) {
   if (action) t.onComplete(std::move(action));
 }
 
+// Scale and fade start together; only the scale reports completion.
+template <class Faded>
+void scaleAndFade(Faded& target, float valueScale, float timeScale, float valueFade, float timeFade,
+                  EffectUI::Action action) {
+  auto scale = scaleObject(target.object(), valueScale, timeScale);
+  veld::tweenAlpha(target, valueFade, timeFade);
+  then(scale, std::move(action));
+}
+
 }  // namespace
 
 void EffectUI::EffImageManager::ScaleAndFade(veld::Image& img, float valueScale, float timeScale, float valueFade,
                                              float timeFade, Action action) {
-  auto scale = scaleObject(img.object(), valueScale, timeScale);
-  veld::tweenAlpha(img, valueFade, timeFade);
-  then(scale, std::move(action));
+  scaleAndFade(img, valueScale, timeScale, valueFade, timeFade, std::move(action));
 }
 
 void EffectUI::EffImageManager::ScaleAndFadeAndLoop(veld::Image& img, float valueScale, float timeScale,
@@ -47,9 +54,7 @@ void EffectUI::EffTextManager::Fade(veld::Text& text, float value, float time, A
 
 void EffectUI::EffTextManager::ScaleAndFade(veld::Text& txt, float valueScale, float timeScale, float valueFade,
                                             float timeFade, Action action) {
-  auto scale = scaleObject(txt.object(), valueScale, timeScale);
-  veld::tweenAlpha(txt, valueFade, timeFade);
-  then(scale, std::move(action));
+  scaleAndFade(txt, valueScale, timeScale, valueFade, timeFade, std::move(action));
 }
 
 void EffectUI::EFFSpriteManager::ScaleAndFade(veld::SpriteRenderer& img, float valueScale, float timeScale,

@@ -1,0 +1,166 @@
+#include "engine/platform/sdl/mixer_backend.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/assets/assets.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/log/log.h"
+
+namespace veld {
+
+MixerBackend::MixerBackend() {
+  int freq = 0, channels = 0;
+  Uint16 format = 0;
+  if (Mix_QuerySpec(&freq, &format, &channels)) {
+    frameBytes_ = static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8) * channels;
+    bytesPerSecond_ = freq * frameBytes_;
+  }
+  channelUsed_.assign(static_cast<std::size_t>(Mix_AllocateChannels(32)), false);
+}
+
+MixerBackend::~MixerBackend() {
+  Mix_HaltChannel(-1);
+  for (auto& [id, v] : voices_)
+    if (v.tail) Mix_FreeChunk(v.tail);
+  for (auto& [path, c] : clips_)
+    if (c.chunk) Mix_FreeChunk(c.chunk);
+}
+
+const MixerBackend::Clip* MixerBackend::load(const std::string& path) {
+  auto it = clips_.find(path);
+  if (it != clips_.end()) return &it->second;
+  Clip c;
+  const std::string file = (assets().root() / path).string();
+  c.chunk = Mix_LoadWAV(file.c_str());
+  if (!c.chunk)
+    log::warning("Cannot load the sound " + file + ": " + Mix_GetError());
+  else if (bytesPerSecond_ > 0)
+    c.length = static_cast<float>(c.chunk->alen) / static_cast<float>(bytesPerSecond_);
+  return &clips_.emplace(path, c).first->second;
+}
+
+int MixerBackend::freeChannel() {
+  for (std::size_t i = 0; i < channelUsed_.size(); ++i)
+    if (!channelUsed_[i] && !Mix_Playing(static_cast<int>(i))) return static_cast<int>(i);
+  const std::size_t had = channelUsed_.size();
+  const int got = Mix_AllocateChannels(static_cast<int>(std::max<std::size_t>(had * 2, 8)));
+  channelUsed_.resize(static_cast<std::size_t>(std::max(got, 0)), false);
+  return channelUsed_.size() > had ? static_cast<int>(had) : -1;
+}
+
+void MixerBackend::halt(Voice& v) {
+  if (v.channel >= 0) {
+    Mix_HaltChannel(v.channel);
+    channelUsed_[static_cast<std::size_t>(v.channel)] = false;
+    v.channel = -1;
+  }
+  if (v.tail) {
+    Mix_FreeChunk(v.tail);
+    v.tail = nullptr;
+  }
+}
+
+void MixerBackend::applyVolume(const Voice& v) const {
+  if (v.channel < 0) return;
+  const float vol = v.settings.mute ? 0.0f : std::clamp(v.settings.volume, 0.0f, 1.0f);
+  Mix_Volume(v.channel, static_cast<int>(std::lround(vol * MIX_MAX_VOLUME)));
+}
+
+void MixerBackend::start(Voice& v, float from) {
+  halt(v);
+  v.position = 0;
+  if (!v.clip || !v.clip->chunk) return;
+  Mix_Chunk* chunk = v.clip->chunk;
+  from = std::max(0.0f, from);
+  if (from > 0 && bytesPerSecond_ > 0) {
+    // Starting part-way: a chunk that points into the clip's samples.
+    const Uint32 offset = static_cast<Uint32>(from * static_cast<float>(bytesPerSecond_)) / static_cast<Uint32>(frameBytes_) *
+                          static_cast<Uint32>(frameBytes_);
+    if (offset >= chunk->alen) return;
+    v.tail = Mix_QuickLoad_RAW(chunk->abuf + offset, chunk->alen - offset);
+    if (!v.tail) return;
+    chunk = v.tail;
+    v.position = from;
+  }
+  const int ch = freeChannel();
+  if (ch < 0) return;
+  // A looping voice that started part-way runs to the clip's end, then loops whole (see advance).
+  const int loops = v.settings.loop && !v.tail ? -1 : 0;
+  if (Mix_PlayChannel(ch, chunk, loops) < 0) return;
+  v.channel = ch;
+  channelUsed_[static_cast<std::size_t>(ch)] = true;
+  applyVolume(v);
+}
+
+void MixerBackend::play(VoiceId voice, const AudioClip& clip, float from, const VoiceSettings& settings) {
+  Voice& v = voices_[voice];
+  v.settings = settings;
+  v.clipPath = clip.path;
+  v.clip = clip.path.empty() ? nullptr : load(clip.path);
+  start(v, from);
+}
+
+void MixerBackend::stop(VoiceId voice) {
+  auto it = voices_.find(voice);
+  if (it == voices_.end()) return;
+  halt(it->second);
+  it->second.position = 0;
+}
+
+void MixerBackend::setLoop(VoiceId voice, bool loop) {
+  Voice& v = voices_[voice];
+  if (v.settings.loop == loop) return;
+  v.settings.loop = loop;
+  // The mixer fixes the loop count when a channel starts: restart where it is.
+  if (isPlaying(voice)) start(v, v.position);
+}
+
+void MixerBackend::setMute(VoiceId voice, bool mute) {
+  Voice& v = voices_[voice];
+  v.settings.mute = mute;
+  applyVolume(v);
+}
+
+void MixerBackend::setVolume(VoiceId voice, float volume) {
+  Voice& v = voices_[voice];
+  v.settings.volume = volume;
+  applyVolume(v);
+}
+
+void MixerBackend::setPitch(VoiceId voice, float pitch) { voices_[voice].settings.pitch = pitch; }
+
+void MixerBackend::seek(VoiceId voice, float seconds) {
+  auto it = voices_.find(voice);
+  if (it != voices_.end() && isPlaying(voice)) start(it->second, seconds);
+}
+
+bool MixerBackend::isPlaying(VoiceId voice) const {
+  auto it = voices_.find(voice);
+  return it != voices_.end() && it->second.channel >= 0 && Mix_Playing(it->second.channel);
+}
+
+float MixerBackend::position(VoiceId voice) const {
+  auto it = voices_.find(voice);
+  return it != voices_.end() && isPlaying(voice) ? it->second.position : 0.0f;
+}
+
+void MixerBackend::advance(float unscaledSeconds) {
+  for (auto& [id, v] : voices_) {
+    if (v.channel < 0) continue;
+    if (!Mix_Playing(v.channel)) {
+      // A looping voice that started part-way goes on from the clip's start.
+      if (v.settings.loop && v.tail) {
+        start(v, 0);
+        continue;
+      }
+      halt(v);
+      v.position = 0;
+      continue;
+    }
+    v.position += unscaledSeconds;
+    if (v.clip && v.clip->length > 0 && v.settings.loop) v.position = std::fmod(v.position, v.clip->length);
+  }
+}
+
+}  // namespace veld

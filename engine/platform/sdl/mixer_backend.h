@@ -1,0 +1,59 @@
+#pragma once
+// Sound through SDL_mixer: each voice plays on a mixer channel of its own
+// while it sounds; clips are loaded from the packaged files once and kept.
+// The mixer cannot change speed, so pitch is kept but not heard.
+#include <SDL_mixer.h>
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/audio/audio_backend.h"
+
+namespace veld {
+
+class MixerBackend : public AudioBackend {
+ public:
+  MixerBackend();
+  ~MixerBackend() override;
+  MixerBackend(const MixerBackend&) = delete;
+  MixerBackend& operator=(const MixerBackend&) = delete;
+
+  void play(VoiceId voice, const AudioClip& clip, float from, const VoiceSettings& settings) override;
+  void stop(VoiceId voice) override;
+  void setLoop(VoiceId voice, bool loop) override;
+  void setMute(VoiceId voice, bool mute) override;
+  void setVolume(VoiceId voice, float volume) override;
+  void setPitch(VoiceId voice, float pitch) override;
+  void seek(VoiceId voice, float seconds) override;
+  bool isPlaying(VoiceId voice) const override;
+  float position(VoiceId voice) const override;
+  void advance(float unscaledSeconds) override;
+
+ private:
+  struct Clip {
+    Mix_Chunk* chunk = nullptr;  // null: the file could not be read
+    float length = 0;            // seconds
+  };
+  struct Voice {
+    VoiceSettings settings;
+    const Clip* clip = nullptr;
+    std::string clipPath;
+    Mix_Chunk* tail = nullptr;  // a view into the clip from a start position (owns no samples)
+    int channel = -1;
+    float position = 0;  // seconds into the clip
+  };
+  const Clip* load(const std::string& path);
+  void start(Voice& v, float from);
+  void halt(Voice& v);
+  void applyVolume(const Voice& v) const;
+  int freeChannel();
+
+  std::unordered_map<std::string, Clip> clips_;
+  std::unordered_map<VoiceId, Voice> voices_;
+  std::vector<bool> channelUsed_;
+  int bytesPerSecond_ = 0;
+  int frameBytes_ = 4;
+};
+
+}  // namespace veld

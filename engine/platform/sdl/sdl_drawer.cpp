@@ -1,0 +1,224 @@
+#include "engine/platform/sdl/sdl_drawer.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/assets/assets.h"
+#include "engine/log/log.h"
+#include "engine/ui/screen_space.h"
+
+namespace veld {
+
+namespace {
+
+SDL_Color toSdl(Color c) {
+  const auto q = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+  return {q(c.r), q(c.g), q(c.b), q(c.a)};
+}
+
+// Screen pixels per world unit along x and y, as the UI's conversions see it.
+SDL_FPoint pixelsPerUnit(const CameraView& cam) {
+  const Vec2 a = worldToScreen(cam, {0, 0, 0});
+  const Vec2 b = worldToScreen(cam, {1, 1, 0});
+  return {std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+}
+
+// Text this large (screen pixels) reads better bold.
+constexpr float kBoldFrom = 22;
+
+}  // namespace
+
+SdlDrawer::SdlDrawer(SDL_Renderer* renderer) : renderer_(renderer), text_(renderer) {}
+
+SdlDrawer::~SdlDrawer() {
+  for (auto& [path, tex] : textures_)
+    if (tex) SDL_DestroyTexture(tex);
+}
+
+SDL_Texture* SdlDrawer::texture(const std::string& path) {
+  auto it = textures_.find(path);
+  if (it != textures_.end()) return it->second;
+  SDL_Texture* tex = nullptr;
+  if (assets().hasSprite(path)) {
+    const std::string file = assets().sprite(path).file.string();
+    tex = IMG_LoadTexture(renderer_, file.c_str());
+    if (!tex)
+      log::warning("Cannot load the sprite " + file + ": " + IMG_GetError());
+    else
+      SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  } else {
+    log::warning("No sprite '" + path + "' in " + assets().root().string() + " (drawn as a plain rectangle)");
+  }
+  textures_.emplace(path, tex);
+  return tex;
+}
+
+void SdlDrawer::draw(const DrawList& list) {
+  // Bars outside the letterboxed screen stay black; the screen takes the camera's background.
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  const SDL_Color bg = toSdl(list.camera.background);
+  SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+  SDL_RenderFillRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  for (const DrawItem* item : list.sorted()) drawItem(*item, list.camera);
+  text_.endFrame();
+}
+
+void SdlDrawer::drawItem(const DrawItem& item, const CameraView& cam) {
+  const bool world = item.space == DrawSpace::World;
+  const SDL_FPoint ppu = world ? pixelsPerUnit(cam) : SDL_FPoint{1, 1};
+  const auto toScreen = [&](Vec2 p) {
+    if (!world) return SDL_FPoint{p.x, p.y};
+    const Vec2 s = worldToScreen(cam, {p.x, p.y, 0});
+    return SDL_FPoint{s.x, s.y};
+  };
+  const SDL_FPoint c = toScreen(item.center);
+  const SDL_FPoint half{std::fabs(item.size.x) * ppu.x * 0.5f, std::fabs(item.size.y) * ppu.y * 0.5f};
+  const SDL_Color color = toSdl(item.color);
+  if (color.a == 0) return;
+  switch (item.kind) {
+    case DrawKind::Sprite:
+      quad(item.sprite.empty() ? nullptr : texture(item.sprite), c, half, item.rotation, color, item.flipX, item.fill,
+           item.fillAmount);
+      break;
+    case DrawKind::Rect:
+      quad(nullptr, c, half, item.rotation, color, false, item.fill, item.fillAmount);
+      break;
+    case DrawKind::Circle:
+      disc(c, half, color);
+      break;
+    case DrawKind::Line:
+      line(c, toScreen(item.end), std::fabs(item.size.x) * ppu.y, color);
+      break;
+    case DrawKind::Text:
+      drawText(item, c, ppu.y);
+      break;
+  }
+}
+
+void SdlDrawer::quad(SDL_Texture* tex, SDL_FPoint c, SDL_FPoint half, float rotationDeg, SDL_Color color, bool flipX,
+                     FillMethod fill, float amount) {
+  if (half.x <= 0 || half.y <= 0) return;
+  amount = std::clamp(amount, 0.0f, 1.0f);
+  if (fill != FillMethod::None && amount <= 0) return;
+  vertices_.clear();
+  indices_.clear();
+  const float rad = rotationDeg * kDegToRad;
+  const float cs = std::cos(rad), sn = std::sin(rad);
+  // Local points have y up and span [-half, half]; the screen has y down.
+  const auto vertex = [&](float x, float y) {
+    // SDL refuses the whole shape for a coordinate a rounding error outside 0..1.
+    float u = std::clamp((x + half.x) / (2 * half.x), 0.0f, 1.0f);
+    const float v = std::clamp((half.y - y) / (2 * half.y), 0.0f, 1.0f);
+    if (flipX) u = 1 - u;
+    const float sx = x * cs - y * sn, sy = x * sn + y * cs;
+    vertices_.push_back(SDL_Vertex{SDL_FPoint{c.x + sx, c.y - sy}, color, SDL_FPoint{u, v}});
+    return static_cast<int>(vertices_.size() - 1);
+  };
+  const auto rect = [&](float x0, float y0, float x1, float y1) {
+    const int a = vertex(x0, y1), b = vertex(x1, y1), d = vertex(x1, y0), e = vertex(x0, y0);
+    indices_.insert(indices_.end(), {a, b, d, a, d, e});
+  };
+  switch (fill) {
+    case FillMethod::None:
+      rect(-half.x, -half.y, half.x, half.y);
+      break;
+    case FillMethod::Horizontal:  // from the left edge
+      rect(-half.x, -half.y, -half.x + 2 * half.x * amount, half.y);
+      break;
+    case FillMethod::Vertical:  // from the bottom edge
+      rect(-half.x, -half.y, half.x, -half.y + 2 * half.y * amount);
+      break;
+    case FillMethod::Radial: {
+      // A pie from the top, clockwise, cut out of the whole rectangle. Its
+      // outline is straight between the rectangle's corners, so the fan
+      // only needs the two ends and the corners passed on the way.
+      const auto edgePoint = [&](float angle) {
+        const float dx = std::cos(angle), dy = std::sin(angle);
+        const float k = 1.0f / std::max(std::fabs(dx) / half.x, std::fabs(dy) / half.y);
+        return SDL_FPoint{dx * k, dy * k};
+      };
+      const float start = kPi / 2, end = start - 2 * kPi * amount;
+      std::vector<float> angles{start};
+      const float corners[4] = {std::atan2(half.y, half.x), std::atan2(half.y, -half.x), std::atan2(-half.y, -half.x),
+                                std::atan2(-half.y, half.x)};
+      for (int turn = 0; turn >= -1; --turn)
+        for (float a : corners) {
+          const float at = a + 2 * kPi * static_cast<float>(turn);
+          if (at < start && at > end) angles.push_back(at);
+        }
+      std::sort(angles.begin() + 1, angles.end(), [](float a, float b) { return a > b; });
+      angles.push_back(end);
+      const int centre = vertex(0, 0);
+      int prev = -1;
+      for (float a : angles) {
+        const SDL_FPoint p = edgePoint(a);
+        const int idx = vertex(p.x, p.y);
+        if (prev >= 0) indices_.insert(indices_.end(), {centre, prev, idx});
+        prev = idx;
+      }
+      break;
+    }
+  }
+  SDL_RenderGeometry(renderer_, tex, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                     static_cast<int>(indices_.size()));
+}
+
+void SdlDrawer::disc(SDL_FPoint c, SDL_FPoint half, SDL_Color color) {
+  if (half.x <= 0 || half.y <= 0) return;
+  vertices_.clear();
+  indices_.clear();
+  const int segments = std::clamp(static_cast<int>(std::max(half.x, half.y)), 12, 64);
+  vertices_.push_back(SDL_Vertex{c, color, SDL_FPoint{0.5f, 0.5f}});
+  for (int i = 0; i <= segments; ++i) {
+    const float a = 2 * kPi * static_cast<float>(i) / static_cast<float>(segments);
+    vertices_.push_back(SDL_Vertex{SDL_FPoint{c.x + std::cos(a) * half.x, c.y + std::sin(a) * half.y}, color, SDL_FPoint{0, 0}});
+    if (i > 0) indices_.insert(indices_.end(), {0, i, i + 1});
+  }
+  SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                     static_cast<int>(indices_.size()));
+}
+
+void SdlDrawer::line(SDL_FPoint a, SDL_FPoint b, float thickness, SDL_Color color) {
+  const float dx = b.x - a.x, dy = b.y - a.y;
+  const float len = std::hypot(dx, dy);
+  if (len <= 1e-4f) return;
+  // Thinner than a pixel still shows, as a one-pixel line.
+  const float t = std::max(thickness, 1.0f) * 0.5f;
+  const float nx = -dy / len * t, ny = dx / len * t;
+  const SDL_Vertex v[4] = {{{a.x + nx, a.y + ny}, color, {0, 0}},
+                           {{b.x + nx, b.y + ny}, color, {0, 0}},
+                           {{b.x - nx, b.y - ny}, color, {0, 0}},
+                           {{a.x - nx, a.y - ny}, color, {0, 0}}};
+  const int idx[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(renderer_, nullptr, v, 4, idx, 6);
+}
+
+void SdlDrawer::drawText(const DrawItem& item, SDL_FPoint c, float pixelsPerUnitY) {
+  float scale = 1, scaleY = 1;
+  SDL_RenderGetScale(renderer_, &scale, &scaleY);
+  if (scale <= 0) scale = 1;
+  // Glyphs are rendered at the window's real resolution, so a scaled-up window stays sharp.
+  const float screenSize = item.fontSize * pixelsPerUnitY;
+  const auto glyphs = text_.get(item.text, static_cast<int>(std::lround(screenSize * scale)), screenSize >= kBoldFrom);
+  if (!glyphs.texture) return;
+  const float w = static_cast<float>(glyphs.width) / scale, h = static_cast<float>(glyphs.height) / scale;
+  const float box = std::fabs(item.size.x) * (item.space == DrawSpace::World ? pixelsPerUnitY : 1.0f);
+  const float left = item.align == 0 ? c.x - box * 0.5f : item.align == 2 ? c.x + box * 0.5f - w : c.x - w * 0.5f;
+  const SDL_FRect dst{left, c.y - h * 0.5f, w, h};
+  const SDL_Color col = toSdl(item.color);
+  SDL_SetTextureColorMod(glyphs.texture, col.r, col.g, col.b);
+  SDL_SetTextureAlphaMod(glyphs.texture, col.a);
+  if (item.rotation == 0) {
+    SDL_RenderCopyF(renderer_, glyphs.texture, nullptr, &dst);
+  } else {
+    const SDL_FPoint pivot{c.x - dst.x, c.y - dst.y};
+    SDL_RenderCopyExF(renderer_, glyphs.texture, nullptr, &dst, -item.rotation, &pivot, SDL_FLIP_NONE);
+  }
+}
+
+}  // namespace veld

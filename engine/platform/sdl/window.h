@@ -1,0 +1,54 @@
+#pragma once
+// The desktop window: 1280x720 logical pixels, letterboxed when resized,
+// F11 for fullscreen, mouse as the touch pointer, keys to the Input, sound
+// through SDL_mixer. This header carries no SDL type, so the program and
+// the benchmarks use it without including SDL.
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace veld {
+
+class DrawList;
+class Input;
+class Runtime;
+
+struct WindowSettings {
+  std::string title = "Veldrun";
+  // Opens the sound device and plays through it (a failure only warns).
+  bool audio = true;
+  // Presents in step with the display where it has a vertical sync.
+  bool vsync = true;
+};
+
+class Window {
+ public:
+  // Null, with `error` set, when SDL, the window or its renderer cannot start.
+  static std::unique_ptr<Window> open(const WindowSettings& settings, std::string& error);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  // Feeds the pending events to `in` (pointer in reference-screen pixels);
+  // a close request asks `rt` to quit, minimising pauses it.
+  void pollEvents(Input& in, Runtime& rt);
+  // Draws the list into the back buffer.
+  void render(const DrawList& list);
+  // Writes what render() drew as a PNG; call before present(). False with `error` set on failure.
+  bool saveScreenshot(const std::filesystem::path& file, std::string& error);
+  void present();
+  // A bare clear and present: the baseline the benchmarks compare against.
+  void presentEmpty();
+  void toggleFullscreen();
+  bool soundOpen() const;
+  // Seconds on the high-resolution clock (the desktop loop's only time source).
+  double now() const;
+  static void sleep(double seconds);
+
+ private:
+  struct Impl;
+  explicit Window(std::unique_ptr<Impl> impl);
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace veld

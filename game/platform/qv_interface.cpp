@@ -1,0 +1,161 @@
+#include "game/platform/qv_interface.h"
+
+#include <limits>
+
+#include "engine/audio/sound_source.h"
+#include "engine/core/object.h"
+#include "engine/core/runtime.h"
+#include "engine/log/log.h"
+#include "engine/store/preference_store.h"
+#include "engine/text/number_text.h"
+#include "game/core/audio/sound_manager.h"
+#include "game/core/tables/keys.h"
+#include "game/core/tables/texts.h"
+#include "game/platform/fight_rewards.h"
+#include "game/platform/qv_ad.h"
+
+veld::Handle<QV_Interface> QV_Interface::Current;
+std::function<void(const std::string&)> QV_Interface::OpenLink;
+
+namespace {
+
+constexpr const char* kSceneMenu = "Menu";
+constexpr const char* kSceneFight = "GamePlay";
+constexpr const char* kHud = "HUD";
+constexpr const char* kGameManager = "GameManager";
+constexpr const char* kPushKey = "push";  // int: 1 once the download reward was paid
+
+void say(const std::string& what) { veld::log::info("QV_Interface: " + what); }
+
+// Balances stop at the int range instead of wrapping.
+std::int32_t addClamped(std::int32_t balance, std::int32_t amount) {
+  const std::int64_t sum = std::int64_t{balance} + amount;
+  if (sum > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
+  if (sum < std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
+  return static_cast<std::int32_t>(sum);
+}
+
+template <class T>
+T* onObject(const char* name) {
+  veld::SceneObject* o = veld::runtime().find(name);
+  return o ? o->getComponent<T>() : nullptr;
+}
+
+std::int32_t addToStored(const char* key, std::int32_t amount) {
+  const std::int32_t value = addClamped(veld::prefs().getInt(key), amount);
+  veld::prefs().setInt(key, value);
+  return value;
+}
+
+}  // namespace
+
+void QV_Interface::onCreate() {
+  if (Current) {
+    veld::runtime().destroyNow(object());
+    return;
+  }
+  Current = this;
+}
+
+void QV_Interface::ShowVideoAd(int id) {
+  QV_Ad* ad = QV_Ad::Current.get();
+  if (!ad) {
+    say("no ad wrapper; no rewarded video");
+    return;
+  }
+  // A video that will not show must not change what a pending one pays.
+  if (ad->IsVideoAvailable()) RewardId = id;
+  ad->ShowVideo();
+}
+
+void QV_Interface::ShowInterstitialAd() {
+  if (QV_Ad* ad = QV_Ad::Current.get()) ad->ShowInterstitial();
+  else say("no ad wrapper; no interstitial");
+  veld::log::info("show");
+}
+
+void QV_Interface::OnRewardAdcallback() {
+  using Keys = GlobalData::KEYDATA;
+  using Price = GlobalData::Price;
+  veld::Runtime& rt = veld::runtime();
+  const std::string scene = rt.sceneName();
+  if (scene == kSceneMenu) {
+    say("reward " + veld::text::formatInt(RewardId) + " is not handled in scene " + scene);
+    return;
+  }
+  const bool inFight = scene == kSceneFight;
+  veld::SceneObject* hud = rt.find(kHud);
+  IFightRewards* fight = hud ? hud->getComponent<IFightRewards>() : nullptr;
+
+  switch (RewardId) {
+    case 0:
+    case 2: {
+      const std::int32_t amount = RewardId == 0 ? Price::prWatchVideo_id0 : Price::prWatchVideo_id2;
+      const std::int32_t gold = addToStored(Keys::key_gold, amount);
+      if (inFight) {
+        if (hud) SoundManager::PlaySound(hud->getComponent<veld::SoundSource>());
+        if (fight) fight->ShowGold(gold);
+      }
+      veld::log::info("cong thuong xem video ID_" + veld::text::formatInt(RewardId) + " ");
+      break;
+    }
+    case 1:
+      addToStored(Keys::key_KC, Price::prWatchVideo_id1);
+      veld::log::info("cong thuong xem video ID_1 ");
+      break;
+    case 3:
+      if (inFight) {
+        const std::int32_t idHero = veld::prefs().getInt(PlayerConstant::KEYGAME::idHero);
+        if (fight) fight->StartTransformTrial(idHero);
+        veld::prefs().setInt(Keys::isTryHero + veld::text::formatInt(idHero), 1);
+      }
+      break;
+    case 4:
+      if (inFight && fight) fight->RestartTestHeroes();
+      break;
+    case 5:
+      if (fight) fight->UnlockBrovak(1);
+      break;
+    case 8:
+      if (inFight && fight) fight->AddCoinDoubleResult();
+      break;
+    case 10:
+      if (fight) fight->OnCallbackGiftBox();
+      break;
+    default:  // 6, 7 and 9 belong to the menu; other ids grant nothing
+      break;
+  }
+}
+
+bool QV_Interface::AddCoins(int coin) {
+  const std::string scene = veld::runtime().sceneName();
+  if (scene == kSceneMenu) {
+    say("adding gold is not handled in scene " + scene);
+    return false;
+  }
+  const std::int32_t gold = addToStored(GlobalData::KEYDATA::key_gold, coin);
+  if (IFightGoldView* view = onObject<IFightGoldView>(kGameManager)) view->ShowAddedGold(gold);
+  veld::log::info("Add" + veld::text::formatInt(coin));
+  return true;
+}
+
+void QV_Interface::EnablePushPopup() {
+  if (veld::runtime().sceneName() != kSceneFight) return;
+  if (IFightRewards* fight = onObject<IFightRewards>(kHud))
+    fight->ShowPushPopup("<size=40><color=red>" + nameAppPush + "</color></size>\nDOWNLOAD NEW GAME AND CLAIM " +
+                         veld::text::formatInt(DownloadRewardCoins) + " GOLD");
+  // Loading the promoted game's icon comes with the more-games catalogue's downloader.
+}
+
+void QV_Interface::ClickDownloadGame() {
+  if (veld::runtime().sceneName() == kSceneFight)
+    if (IFightRewards* fight = onObject<IFightRewards>(kHud)) fight->HidePushPanel();
+  if (OpenLink && !linkAppPush.empty()) OpenLink(linkAppPush);
+  if (veld::prefs().getInt(kPushKey) == 1) {
+    say("the download reward was paid before");
+    return;
+  }
+  if (AddCoins(DownloadRewardCoins)) veld::prefs().setInt(kPushKey, 1);
+}
+
+void QV_Interface::UnlockAchie(int) {}

@@ -1,0 +1,48 @@
+#pragma once
+// The one facade through which the screens of both scenes reach the platform
+// services: rewarded videos with a reward id and the grant of each reward,
+// interstitials, and the cross-promotion's download reward. Scene-specific
+// steps go through the narrow interfaces of fight_rewards.h, found by object
+// name at each use.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/handle.h"
+
+class QV_Interface : public veld::Component {
+  VELD_TYPE("QV_Interface")
+
+ public:
+  // The first live instance; later copies remove their own object at once.
+  static veld::Handle<QV_Interface> Current;
+  // Opens a link outside the app (set by the program); empty: nothing opens.
+  static std::function<void(const std::string&)> OpenLink;
+
+  // Rewards
+  int RewardId = 0;          // reward id 0..10 of the video last shown for a reward
+  bool IsTurnOffUI = false;  // a developer switch the fight reads at its start
+
+  // Cross-promotion, filled by the more-games catalogue
+  int PushEnable = 0;               // 1 once the catalogue switched it on
+  std::string nameAppPush;          // the promoted game's display name
+  std::string linkAppPush;          // its store link
+  std::string linkIconPush;         // its icon address
+  int DownloadRewardCoins = 5000;   // gold for following the link, paid once
+
+  // Shows a rewarded video for reward `id` when one is available; otherwise
+  // only a log line (and the pending id stays as it was).
+  void ShowVideoAd(int id);
+  void ShowInterstitialAd();
+  // The reward dispatcher: grants RewardId in the loaded scene.
+  void OnRewardAdcallback();
+  // Adds gold to the balance of the loaded scene; false when nothing was added.
+  bool AddCoins(int coin);
+  void EnablePushPopup();
+  void ClickDownloadGame();
+  void UnlockAchie(int idmission);
+
+ protected:
+  void onCreate() override;
+};

@@ -1,0 +1,181 @@
+// SdlDrawer through the software renderer: where items land, fills, sprites
+// from the packaged PNGs and the plain fallback, lines and text.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/assets/assets.h"
+#include "engine/platform/sdl/offscreen.h"
+#include "engine/render/draw_list.h"
+
+namespace veld {
+namespace {
+
+class SdlDrawer : public ::testing::Test {
+ protected:
+  SdlDrawer() {
+    assets().setRoot(std::string(VELDRUN_BINARY_DIR) + "/assets");
+    list.camera.background = {0, 0, 0, 1};
+  }
+  DrawItem& add(DrawKind kind, DrawSpace space, Vec2 center, Vec2 size, Color color = {1, 0, 0, 1}) {
+    DrawItem i;
+    i.kind = kind;
+    i.space = space;
+    i.center = center;
+    i.size = size;
+    i.color = color;
+    list.add(i);
+    return const_cast<DrawItem&>(list.items().back());
+  }
+  Pixels render() {
+    std::string error;
+    auto px = renderOffscreen(list, 1280, 720, error);
+    EXPECT_TRUE(px) << error;
+    return px ? *px : Pixels{};
+  }
+  static bool red(const Pixels& p, int x, int y) {
+    const auto c = p.at(x, y);
+    return c.r > 200 && c.g < 60 && c.b < 60;
+  }
+  static bool dark(const Pixels& p, int x, int y) {
+    const auto c = p.at(x, y);
+    return c.r < 30 && c.g < 30 && c.b < 30;
+  }
+  DrawList list;
+};
+
+TEST_F(SdlDrawer, ScreenItemsUseCanvasPixelsFromTheTopLeft) {
+  add(DrawKind::Rect, DrawSpace::Screen, {100, 50}, {40, 20});
+  const Pixels p = render();
+  EXPECT_TRUE(red(p, 100, 50));
+  EXPECT_TRUE(red(p, 82, 42));
+  EXPECT_TRUE(dark(p, 100, 65));
+  EXPECT_TRUE(dark(p, 125, 50));
+  EXPECT_TRUE(dark(p, 1180, 670));
+}
+
+TEST_F(SdlDrawer, WorldItemsGoThroughTheCamera) {
+  list.camera.position = {0, 0};
+  list.camera.orthographicSize = 5;  // 72 pixels a unit
+  add(DrawKind::Rect, DrawSpace::World, {2, 1}, {0.5f, 0.5f});
+  Pixels p = render();
+  EXPECT_TRUE(red(p, 640 + 144, 360 - 72));
+  EXPECT_TRUE(dark(p, 640 + 144, 360 + 72));
+  // The camera follows: the same item now sits at the screen's centre.
+  list.camera.position = {2, 1};
+  p = render();
+  EXPECT_TRUE(red(p, 640, 360));
+}
+
+TEST_F(SdlDrawer, RotationTurnsCounterClockwiseOnScreen) {
+  DrawItem& bar = add(DrawKind::Rect, DrawSpace::World, {0, 0}, {4, 0.3f});
+  bar.rotation = 45;
+  const Pixels p = render();
+  // Up and to the right of the centre, not down and to the right.
+  EXPECT_TRUE(red(p, 640 + 60, 360 - 60));
+  EXPECT_TRUE(dark(p, 640 + 60, 360 + 60));
+}
+
+TEST_F(SdlDrawer, ASpriteIsDrawnFromItsPngAndTinted) {
+  DrawItem& s = add(DrawKind::Sprite, DrawSpace::Screen, {640, 360}, {400, 400});
+  s.sprite = "Sprites/BGMenu/bg_3";  // an opaque crimson page
+  s.color = {1, 1, 1, 1};
+  Pixels p = render();
+  const auto c = p.at(640, 300);
+  EXPECT_GT(c.r, c.g + 40);
+  EXPECT_GT(c.r, c.b + 40);
+  // The item's colour multiplies it: a blue tint leaves no red.
+  list.clear();
+  add(DrawKind::Sprite, DrawSpace::Screen, {640, 360}, {400, 400}, {0, 0, 1, 1}).sprite = "Sprites/BGMenu/bg_3";
+  p = render();
+  EXPECT_LT(p.at(640, 300).r, 10);
+}
+
+TEST_F(SdlDrawer, AMissingSpriteIsAPlainRectangle) {
+  add(DrawKind::Sprite, DrawSpace::Screen, {300, 300}, {100, 100}).sprite = "Sprites/Nowhere/nothing";
+  const Pixels p = render();
+  EXPECT_TRUE(red(p, 300, 300));
+  EXPECT_TRUE(red(p, 260, 340));
+}
+
+TEST_F(SdlDrawer, HorizontalAndVerticalFillsStartLeftAndBottom) {
+  DrawItem& h = add(DrawKind::Rect, DrawSpace::Screen, {300, 300}, {200, 100});
+  h.fill = FillMethod::Horizontal;
+  h.fillAmount = 0.25f;
+  DrawItem& v = add(DrawKind::Rect, DrawSpace::Screen, {900, 300}, {100, 200});
+  v.fill = FillMethod::Vertical;
+  v.fillAmount = 0.25f;
+  const Pixels p = render();
+  EXPECT_TRUE(red(p, 210, 300));
+  EXPECT_TRUE(dark(p, 260, 300));
+  EXPECT_TRUE(red(p, 900, 390));
+  EXPECT_TRUE(dark(p, 900, 340));
+}
+
+TEST_F(SdlDrawer, RadialFillIsAPieFromTheTopClockwiseAtAnySize) {
+  // Odd sizes once produced texture coordinates a hair outside 0..1, which SDL rejects whole.
+  for (float size : {110.f, 200.f, 97.f}) {
+    list.clear();
+    DrawItem& r = add(DrawKind::Sprite, DrawSpace::Screen, {640, 360}, {size, size});
+    r.sprite = "Sprites/BGMenu/bg_0";
+    r.color = {1, 1, 1, 1};
+    r.fill = FillMethod::Radial;
+    r.fillAmount = 0.25f;
+    const Pixels p = render();
+    const int q = static_cast<int>(size / 4);
+    const auto lit = [&](int x, int y) { return p.at(x, y).b > 40; };
+    EXPECT_TRUE(lit(640 + q, 360 - q)) << size;   // top right
+    EXPECT_FALSE(lit(640 + q, 360 + q)) << size;  // bottom right
+    EXPECT_FALSE(lit(640 - q, 360 - q)) << size;  // top left
+  }
+}
+
+TEST_F(SdlDrawer, LinesRunFromCentreToEnd) {
+  DrawItem& l = add(DrawKind::Line, DrawSpace::Screen, {100, 100}, {6, 6});
+  l.end = {300, 100};
+  const Pixels p = render();
+  EXPECT_TRUE(red(p, 200, 100));
+  EXPECT_TRUE(dark(p, 200, 110));
+  EXPECT_TRUE(dark(p, 320, 100));
+}
+
+TEST_F(SdlDrawer, TextIsDrawnAlignedInItsBox) {
+  const auto inkColumns = [](const Pixels& p, int x0, int x1) {
+    int n = 0;
+    for (int x = x0; x < x1; ++x)
+      for (int y = 330; y < 390; ++y)
+        if (p.at(x, y).r > 128) {
+          ++n;
+          break;
+        }
+    return n;
+  };
+  for (int align : {0, 2}) {
+    list.clear();
+    DrawItem& t = add(DrawKind::Text, DrawSpace::Screen, {640, 360}, {800, 60}, {1, 1, 1, 1});
+    t.text = "HELLO";
+    t.fontSize = 40;
+    t.align = align;
+    const Pixels p = render();
+    const int left = inkColumns(p, 240, 640), right = inkColumns(p, 640, 1040);
+    if (align == 0) {
+      EXPECT_GT(left, 40);
+      EXPECT_EQ(right, 0);
+    } else {
+      EXPECT_EQ(left, 0);
+      EXPECT_GT(right, 40);
+    }
+  }
+}
+
+TEST_F(SdlDrawer, TheCameraBackgroundFillsTheScreen) {
+  list.camera.background = {0, 0.5f, 1, 1};
+  const Pixels p = render();
+  const auto c = p.at(10, 700);
+  EXPECT_EQ(c.r, 0);
+  EXPECT_NEAR(c.g, 128, 1);
+  EXPECT_EQ(c.b, 255);
+}
+
+}  // namespace
+}  // namespace veld
