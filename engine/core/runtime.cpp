@@ -79,7 +79,7 @@ bool Runtime::loadScene(const std::string& name) {
     log::error("Scene '" + name + "' is not registered");
     return false;
   }
-  if (inFrame()) {
+  if (inFrame() || busy_ > 0) {
     pendingScene_ = name;
   } else {
     switchScene(name);
@@ -211,7 +211,20 @@ void Runtime::runDisable(Component& c) {
   guarded(c, "disable", [&] { c.onDisable(); });
 }
 
+Runtime::BusyScope::BusyScope(Runtime& rt) : rt_(rt) { ++rt_.busy_; }
+
+Runtime::BusyScope::~BusyScope() {
+  // A scene load asked for from a step outside any frame waits until the
+  // steps on the stack have returned: their objects must stay alive.
+  if (--rt_.busy_ == 0 && !rt_.inFrame() && !rt_.pendingScene_.empty()) {
+    std::string name = std::move(rt_.pendingScene_);
+    rt_.pendingScene_.clear();
+    rt_.switchScene(name);
+  }
+}
+
 void Runtime::activateTree(SceneObject& obj) {
+  BusyScope busy(*this);
   Handle<SceneObject> self(&obj);
   for (std::size_t i = 0; i < obj.components_.size(); ++i) {
     if (!self || !obj.activeInHierarchy()) return;
@@ -228,6 +241,7 @@ void Runtime::activateTree(SceneObject& obj) {
 }
 
 void Runtime::deactivateTree(SceneObject& obj) {
+  BusyScope busy(*this);
   for (std::size_t i = 0; i < obj.components_.size(); ++i) {
     Component& c = *obj.components_[i];
     if (c.on_) runDisable(c);
@@ -240,11 +254,13 @@ void Runtime::deactivateTree(SceneObject& obj) {
 }
 
 void Runtime::componentAdded(Component& c) {
+  BusyScope busy(*this);
   runCreate(c);
   if (c.object_->activeInHierarchy() && c.enabled_ && !c.on_ && !c.destroyed_) runEnable(c);
 }
 
 void Runtime::componentEnabledChanged(Component& c) {
+  BusyScope busy(*this);
   if (!c.object_ || c.destroyed_ || !c.object_->activeInHierarchy()) return;
   if (!c.created_) {
     runCreate(c);
@@ -288,7 +304,7 @@ void Runtime::destroyNow(SceneObject& obj) {
   if (obj.activeInHierarchy()) deactivateTree(obj);
   destroyTree(obj);
   if (auto owned = obj.detach()) graveyard_.push_back(std::move(owned));
-  if (!inFrame()) graveyard_.clear();
+  // Freed at the next structural point: callers up the stack may still hold it.
 }
 
 void Runtime::destroyNow(Component& c) {
@@ -300,7 +316,7 @@ void Runtime::destroyNow(Component& c) {
     componentGraveyard_.push_back(std::move(*it));
     o.components_.erase(it);
   }
-  if (!inFrame()) componentGraveyard_.clear();
+  // Freed at the next structural point, like objects.
 }
 
 void Runtime::compactLive() {

@@ -168,6 +168,15 @@ class Runtime {
   void unloadActive();
   void buildAndActivate(const std::string& name);
   void compactLive();
+  // Marks lifecycle steps on the stack (see loadScene and destroyNow).
+  struct BusyScope {
+    explicit BusyScope(Runtime& rt);
+    ~BusyScope();
+    BusyScope(const BusyScope&) = delete;
+    BusyScope& operator=(const BusyScope&) = delete;
+    Runtime& rt_;
+  };
+  int busy_ = 0;
 
   Clock clock_;
   Sequences sequences_{clock_};

@@ -126,7 +126,8 @@ TEST_F(Lifecycle, L2_EnableAndDisableFollowTheComponentAndItsObject) {
       {"object off under a hidden parent", [&] { obj.setActive(false); }, {}},
       {"parent on, object still off", [&] { parent.setActive(true); }, {}},
       {"object on", [&] { obj.setActive(true); }, {"P:enable"}},
-      {"destroyed", [&] { rt.destroyNow(obj); }, {"P:disable", "P:destroy", "P:deleted"}},
+      // The memory goes at the next structural point, not inside the call.
+      {"destroyed", [&] { rt.destroyNow(obj); }, {"P:disable", "P:destroy"}},
   };
   for (const Action& a : actions) {
     SCOPED_TRACE(a.what);
@@ -144,7 +145,9 @@ TEST_F(Lifecycle, L2_DestroyingAnOffComponentRunsNoDisable) {
   drain();
   rt.destroyNow(p.object());
   rt.destroyNow(hidden);
-  EXPECT_EQ(events, (EventLog{"A:destroy", "A:deleted", "H:destroy", "H:deleted"}));
+  EXPECT_EQ(events, (EventLog{"A:destroy", "H:destroy"}));
+  frames(1);
+  EXPECT_EQ(test::withPrefix(events, "A:"), (EventLog{"A:destroy", "A:deleted"}));
 }
 
 TEST_F(Lifecycle, L3_WholeSceneIsCreatedAndEnabledBeforeAnyFirstFrameStep) {
@@ -213,6 +216,7 @@ TEST_F(Lifecycle, L4_ComponentSwitchedOffBeforeItsFirstFrameStartsWhenNextEnable
     frames(1);
     EXPECT_EQ(test::without(events, ":fixed"), (EventLog{"P:enable", "P:first", "P:frame", "P:after"}));
     rt.destroyNow(p.object());
+    frames(1);  // frees it before the next case
   }
 }
 
@@ -321,6 +325,39 @@ class Thrower : public veld::Component {
  public:
   void Boom() { throw std::runtime_error("boom"); }
 };
+
+// Copies that remove themselves while being created, outside any frame.
+class SelfRemover : public veld::Component {
+ protected:
+  void onCreate() override { veld::runtime().destroyNow(object()); }
+};
+
+class LoadsOnCreate : public veld::Component {
+ protected:
+  void onCreate() override { veld::runtime().loadScene("Next"); }
+};
+
+TEST_F(Lifecycle, L1_CreationStepsMayRemoveTheirObjectOrLoadASceneOutsideAFrame) {
+  auto& obj = rt.createObject("copy");
+  obj.addComponent<SelfRemover>();
+  probe(obj, "late");  // added to an object already gone: no steps, no crash
+  rt.registerTemplate("selfRemoving", [](veld::Runtime&) {
+    auto o = std::make_unique<veld::SceneObject>("t");
+    o->addComponent<SelfRemover>();
+    o->createChild("child");
+    return o;
+  });
+  EXPECT_NE(rt.instantiate("selfRemoving", {1, 2, 0}), nullptr);
+  EXPECT_EQ(rt.find("t"), nullptr);
+
+  rt.registerScene("Next", [](veld::Runtime& r, veld::Scene&) { r.createObject("next"); });
+  auto& loader = rt.createObject("loader");
+  loader.addComponent<LoadsOnCreate>();
+  loader.createChild("after");  // still walked safely after the load was asked
+  EXPECT_EQ(rt.sceneName(), "Next");
+  EXPECT_NE(rt.find("next"), nullptr);
+  frames(1);
+}
 
 TEST_F(Lifecycle, L6_ThrowsFromDelayedCallsAndTweensAreContained) {
   auto& t = rt.createObject("t").addComponent<Thrower>();
