@@ -12,6 +12,8 @@
 #include "engine/core/runtime.h"
 #include "engine/log/log.h"
 #include "engine/platform/data_dir.h"
+#include "engine/platform/systems.h"
+#include "game/core/data/table_validation.h"
 #include "engine/platform/headless/headless_loop.h"
 #include "engine/platform/script.h"
 #include "engine/platform/sdl/windowed_loop.h"
@@ -169,6 +171,15 @@ int main(int argc, char** argv) {
   veld::log::setFile(dataDir / "veldrun.log");
   veld::assets().setRoot(opt.assetsDir ? std::filesystem::path(*opt.assetsDir) : defaultAssets(argv[0]));
 
+  // A broken packaged table stops the program here, with one line naming it.
+  try {
+    GameTables::Validate();
+  } catch (const TableError& e) {
+    veld::log::error(e.what());
+    veld::log::setFile({});
+    return 1;
+  }
+
   veld::PreferenceStore store(dataDir / "prefs.json");
   store.load();
   veld::installPrefs(&store);
@@ -179,6 +190,7 @@ int main(int argc, char** argv) {
   int exitCode = 0;
   {
     veld::Runtime rt;
+    veld::installRuntimeSystems(rt);
     content::registerAll(rt);
     const std::string first = opt.scene.value_or(content::firstScene());
     if (!rt.hasScene(first)) {

@@ -4,13 +4,19 @@
 //                                elements, and N bare clear+present frames,
 //                                interleaved in the same run
 //   bench_render bare-window [N] the bare SDL window program: N cleared frames, then exit
+//   bench_render first-present   milliseconds from main() to the first presented
+//                                frame: the bare window, then the program's own
+//                                start (store, content, the Showcase scene, the
+//                                window with sound) up to its first frame
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "content/content.h"
 #include "engine/assets/assets.h"
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
@@ -21,6 +27,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/store/preference_store.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -169,9 +176,41 @@ int frames(int n) {
   return 0;
 }
 
+// The program's start, as app/main.cpp does it, up to its first presented frame.
+double gameFirstPresent(Clock::time_point start) {
+  veld::log::setStderr(false);
+  char dir[] = "/tmp/veldrun_bench_XXXXXX";
+  if (!mkdtemp(dir)) return -1;
+  double ms = -1;
+  {
+    veld::PreferenceStore store(std::string(dir) + "/prefs.json");
+    store.load();
+    veld::installPrefs(&store);
+    veld::Runtime rt;
+    content::registerAll(rt);
+    rt.loadScene("Showcase");
+    std::string error;
+    if (auto window = veld::Window::open({}, error)) {
+      veld::Input& in = veld::input();
+      veld::DrawList list;
+      in.beginFrame();
+      window->pollEvents(in, rt);
+      rt.frame(1.0f / 60);
+      veld::collectDrawList(list);
+      window->render(list);
+      window->present();
+      ms = msSince(start);
+    }
+    veld::installPrefs(nullptr);
+  }
+  std::filesystem::remove_all(dir);
+  return ms;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  const Clock::time_point start = Clock::now();
   const std::string mode = argc > 1 ? argv[1] : "frames";
   const int n = argc > 2 ? std::max(1, std::atoi(argv[2])) : 0;
   if (mode == "frames") {
@@ -186,6 +225,19 @@ int main(int argc, char** argv) {
     }
     return 0;
   }
-  std::fprintf(stderr, "Usage: bench_render [frames [N] | bare-window [N]]\n");
+  if (mode == "first-present") {
+    if (const char* env = std::getenv("VELDRUN_ASSETS"); env && *env) veld::assets().setRoot(env);
+    const std::string which = argc > 2 ? argv[2] : "game";
+    double ms = -1;
+    std::string error;
+    if (which == "bare")
+      veld::runBareWindow(1, error, [&] { ms = msSince(start); });
+    else
+      ms = gameFirstPresent(start);
+    if (ms < 0) return 1;
+    std::printf("%.1f\n", ms);
+    return 0;
+  }
+  std::fprintf(stderr, "Usage: bench_render [frames [N] | bare-window [N] | first-present bare|game]\n");
   return 2;
 }

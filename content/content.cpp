@@ -1,5 +1,6 @@
 #include "content/content.h"
 
+#include "content/gameplay/gameplay_scene.h"
 #include "content/showcase.h"
 #include "engine/core/runtime.h"
 
@@ -9,6 +10,7 @@ void registerAll(veld::Runtime& rt) {
   // Until the game's own scenes exist, the program opens an empty one.
   rt.registerScene("Empty", [](veld::Runtime&, veld::Scene&) {});
   registerShowcase(rt);
+  registerGamePlay(rt);
 }
 
 const char* firstScene() { return "Empty"; }

@@ -91,6 +91,40 @@ TEST_F(SdlDrawer, ASpriteIsDrawnFromItsPngAndTinted) {
   EXPECT_LT(p.at(640, 300).r, 10);
 }
 
+TEST_F(SdlDrawer, SmallSpritesShareTheAtlasWithoutTouchingEachOther) {
+  // Both are small enough for the shared texture; each must show only its own pixels.
+  DrawItem& flag = add(DrawKind::Sprite, DrawSpace::Screen, {400, 360}, {400, 300}, {1, 1, 1, 1});
+  flag.sprite = "Sprites/Icons/flag_vi";  // red with a yellow star
+  DrawItem& gem = add(DrawKind::Sprite, DrawSpace::Screen, {1000, 360}, {300, 300}, {1, 1, 1, 1});
+  gem.sprite = "Sprites/Icons/gem";  // violet
+  const Pixels p = render();
+  const auto star = p.at(400, 350), field = p.at(250, 260), violet = p.at(1000, 330);
+  EXPECT_TRUE(star.r > 200 && star.g > 180 && star.b < 80) << star.r << "," << star.g << "," << star.b;
+  EXPECT_TRUE(field.r > 180 && field.g < 80 && field.b < 80) << field.r << "," << field.g << "," << field.b;
+  EXPECT_TRUE(violet.r > 120 && violet.b > 150 && violet.g < 120) << violet.r << "," << violet.g << "," << violet.b;
+}
+
+TEST_F(SdlDrawer, LabelsStillShowWhenTheirAtlasSpaceRunsOut) {
+  // Far more distinct large labels than the shared texture holds at once. The
+  // first label comes back last, after its space has been given to others:
+  // it must be drawn afresh, not from what now lies there.
+  for (int i = 0; i < 240; ++i) {
+    const float y = i == 0 ? 60.f : i == 239 ? 660.f : 360.f;
+    DrawItem& t = add(DrawKind::Text, DrawSpace::Screen, {640, y}, {1200, 56}, {1, 1, 1, 1});
+    t.text = "Label number " + std::to_string(i == 239 ? 0 : i) + " with room to spare";
+    t.fontSize = 48;
+  }
+  const Pixels p = render();
+  int ink = 0, differ = 0;
+  for (int y = 35; y < 85; ++y)
+    for (int x = 0; x < 1280; ++x) {
+      ink += p.at(x, y).r > 128;
+      differ += (p.at(x, y).r > 128) != (p.at(x, y + 600).r > 128);
+    }
+  EXPECT_GT(ink, 500);
+  EXPECT_EQ(differ, 0);
+}
+
 TEST_F(SdlDrawer, AMissingSpriteIsAPlainRectangle) {
   add(DrawKind::Sprite, DrawSpace::Screen, {300, 300}, {100, 100}).sprite = "Sprites/Nowhere/nothing";
   const Pixels p = render();

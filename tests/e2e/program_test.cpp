@@ -30,10 +30,16 @@ struct Outcome {
   std::string output;  // stdout and stderr together
 };
 
-// Runs a program with arguments (no shell) and extra environment entries.
+// Runs a program with arguments (no shell); `extraEnv` entries ("NAME=value") replace inherited ones.
 Outcome run(const std::vector<std::string>& argv, const fs::path& outputFile, const std::vector<std::string>& extraEnv = {}) {
   std::vector<std::string> envStore(extraEnv);
-  for (char** e = environ; *e; ++e) envStore.emplace_back(*e);
+  const auto overridden = [&](const char* entry) {
+    for (const std::string& x : extraEnv)
+      if (std::strncmp(entry, x.c_str(), x.find('=') + 1) == 0) return true;
+    return false;
+  };
+  for (char** e = environ; *e; ++e)
+    if (!overridden(*e)) envStore.emplace_back(*e);
   std::vector<char*> env, args;
   for (auto& s : envStore) env.push_back(s.data());
   env.push_back(nullptr);
@@ -142,7 +148,15 @@ class Program : public ::testing::Test {
     args.insert(args.begin(), VELDRUN_PROGRAM);
     if (windowed) args.insert(args.begin(), {"xvfb-run", "-a"});
     // No sound device is needed, and none is disturbed.
-    return run(args, dir_ / log, {"SDL_AUDIODRIVER=dummy"});
+    std::vector<std::string> env{"SDL_AUDIODRIVER=dummy"};
+    // SDL's video stack (D-Bus, X11, Mesa) keeps allocations to the end that
+    // LeakSanitizer reports in sanitizer builds; the headless runs and the
+    // offscreen drawer tests keep leak checking on for our own code.
+    if (windowed) {
+      const char* asan = std::getenv("ASAN_OPTIONS");
+      env.push_back(std::string("ASAN_OPTIONS=") + (asan && *asan ? std::string(asan) + ":" : "") + "detect_leaks=0");
+    }
+    return run(args, dir_ / log, env);
   }
   fs::path dir_;
 };
@@ -214,6 +228,35 @@ TEST_F(Program, WindowShowsTheTapInTheLabel) {
   EXPECT_GT(changedPixels(*p, *q, 440, 435, 840, 505), 300);
   // The title above stays as it was: the change is the label's, not noise.
   EXPECT_LT(changedPixels(*p, *q, 400, 10, 880, 58), 20);
+}
+
+}  // namespace
+
+namespace {
+
+// A packaged table with a hole stops the program at start with one line
+// naming the file, the row and the field, and leaves saved progress alone.
+TEST_F(Program, BrokenPackagedTableStopsTheStartNamingFileRowAndField) {
+  const fs::path assets = dir_ / "assets";
+  fs::copy(fs::path(VELDRUN_BINARY_DIR) / "assets", assets, fs::copy_options::recursive);
+  std::string table;
+  {
+    std::ifstream in(assets / "datagame.json");
+    table.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  const std::string field = "\"nameskill1\"";
+  const auto at = table.find(field);
+  ASSERT_NE(at, std::string::npos);
+  table.replace(at, field.size(), "\"nameskillX\"");  // the first hero row loses the field
+  std::ofstream(assets / "datagame.json") << table;
+  const Outcome r = veldrun({"--headless", "--frames", "5", "--assets", assets.string(), "--data-dir",
+                             (dir_ / "data").string()},
+                            "broken.log");
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_NE(r.output.find("datagame.json"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("\"character\" row 0"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("nameskill1"), std::string::npos) << r.output;
+  EXPECT_FALSE(fs::exists(dir_ / "data" / "prefs.json"));
 }
 
 }  // namespace

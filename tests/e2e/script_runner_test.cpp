@@ -159,9 +159,12 @@ TEST_F(ScriptRunnerTest, AMissingObjectStopsTheScriptNamingIt) {
 }
 
 struct BadScript {
+  const char* name;
   const char* text;
   const char* mentions;
 };
+// Test names and listings show the case's name rather than its bytes.
+void PrintTo(const BadScript& b, std::ostream* os) { *os << b.name; }
 
 class ScriptParse : public ::testing::TestWithParam<BadScript> {};
 
@@ -176,15 +179,19 @@ TEST_P(ScriptParse, RejectsWithTheActionIndex) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Malformed, ScriptParse,
-                         ::testing::Values(BadScript{R"({"wait": 1})", "list"}, BadScript{R"([{"wait": 1}, {"wait": -2}])", "[1]"},
-                                           BadScript{R"([{"wait": 1, "tap": "A"}])", "[0]"},
-                                           BadScript{R"([{}, {"tap": "A"}])", "[0]"}, BadScript{R"([{"tap": 3}])", "[0]"},
-                                           BadScript{R"([{"tap": ""}])", "[0]"},
-                                           BadScript{R"([{"joystick": [0.5]}])", "[0]"},
-                                           BadScript{R"([{"joystick": [0, 1.5]}])", "[0]"},
-                                           BadScript{R"([{"joystickRelease": 1}])", "[0]"},
-                                           BadScript{R"([{"key": "Q"}])", "[0]"}, BadScript{R"([{"fly": 1}])", "fly"},
-                                           BadScript{R"([{"wait": 1},)", "line"}));
+                         ::testing::Values(BadScript{"NotAList", R"({"wait": 1})", "list"},
+                                           BadScript{"NegativeWait", R"([{"wait": 1}, {"wait": -2}])", "[1]"},
+                                           BadScript{"TwoMembers", R"([{"wait": 1, "tap": "A"}])", "[0]"},
+                                           BadScript{"EmptyAction", R"([{}, {"tap": "A"}])", "[0]"},
+                                           BadScript{"PathNotText", R"([{"tap": 3}])", "[0]"},
+                                           BadScript{"EmptyPath", R"([{"tap": ""}])", "[0]"},
+                                           BadScript{"OneAxis", R"([{"joystick": [0.5]}])", "[0]"},
+                                           BadScript{"AxisOutOfRange", R"([{"joystick": [0, 1.5]}])", "[0]"},
+                                           BadScript{"ReleaseNotTrue", R"([{"joystickRelease": 1}])", "[0]"},
+                                           BadScript{"UnknownKey", R"([{"key": "Q"}])", "[0]"},
+                                           BadScript{"UnknownAction", R"([{"fly": 1}])", "fly"},
+                                           BadScript{"BrokenJson", R"([{"wait": 1},)", "line"}),
+                         [](const ::testing::TestParamInfo<BadScript>& p) { return std::string(p.param.name); });
 
 TEST(ScriptParseOk, ReadsEveryKind) {
   const auto a = parseScript(

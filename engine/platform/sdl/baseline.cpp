@@ -4,7 +4,7 @@
 
 namespace veld {
 
-bool runBareWindow(int frames, std::string& error) {
+bool runBareWindow(int frames, std::string& error, const std::function<void()>& presented) {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error = SDL_GetError();
     return false;
@@ -28,6 +28,7 @@ bool runBareWindow(int frames, std::string& error) {
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
     SDL_RenderPresent(renderer);
+    if (i == 0 && presented) presented();
     deadline += 1.0 / 60;
     const double now = static_cast<double>(SDL_GetPerformanceCounter()) / freq;
     if (deadline > now) SDL_Delay(static_cast<Uint32>((deadline - now) * 1000));

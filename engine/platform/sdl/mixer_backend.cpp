@@ -9,7 +9,29 @@
 
 namespace veld {
 
-MixerBackend::MixerBackend() {
+MixerBackend::MixerBackend() = default;
+
+MixerBackend::~MixerBackend() {
+  if (!opened_) return;
+  Mix_HaltChannel(-1);
+  for (auto& [id, v] : voices_)
+    if (v.tail) Mix_FreeChunk(v.tail);
+  for (auto& [path, c] : clips_)
+    if (c.chunk) Mix_FreeChunk(c.chunk);
+  Mix_CloseAudio();
+  Mix_Quit();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool MixerBackend::open() {
+  if (opened_ || failed_) return opened_;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    failed_ = true;
+    log::warning(std::string("No sound: ") + SDL_GetError());
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+  opened_ = true;
   int freq = 0, channels = 0;
   Uint16 format = 0;
   if (Mix_QuerySpec(&freq, &format, &channels)) {
@@ -17,14 +39,7 @@ MixerBackend::MixerBackend() {
     bytesPerSecond_ = freq * frameBytes_;
   }
   channelUsed_.assign(static_cast<std::size_t>(Mix_AllocateChannels(32)), false);
-}
-
-MixerBackend::~MixerBackend() {
-  Mix_HaltChannel(-1);
-  for (auto& [id, v] : voices_)
-    if (v.tail) Mix_FreeChunk(v.tail);
-  for (auto& [path, c] : clips_)
-    if (c.chunk) Mix_FreeChunk(c.chunk);
+  return true;
 }
 
 const MixerBackend::Clip* MixerBackend::load(const std::string& path) {
@@ -97,6 +112,7 @@ void MixerBackend::play(VoiceId voice, const AudioClip& clip, float from, const 
   Voice& v = voices_[voice];
   v.settings = settings;
   v.clipPath = clip.path;
+  if (!open()) return;
   v.clip = clip.path.empty() ? nullptr : load(clip.path);
   start(v, from);
 }

@@ -1,7 +1,10 @@
 #pragma once
 // Sound through SDL_mixer: each voice plays on a mixer channel of its own
 // while it sounds; clips are loaded from the packaged files once and kept.
-// The mixer cannot change speed, so pitch is kept but not heard.
+// The sound device opens with the first play (a screen without sound never
+// holds it) and closes with the backend. The mixer cannot change speed, so
+// pitch is kept but not heard.
+#include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <string>
@@ -43,6 +46,8 @@ class MixerBackend : public AudioBackend {
     int channel = -1;
     float position = 0;  // seconds into the clip
   };
+  // Opens the device once; false (one warning) when there is none.
+  bool open();
   const Clip* load(const std::string& path);
   void start(Voice& v, float from);
   void halt(Voice& v);
@@ -54,6 +59,8 @@ class MixerBackend : public AudioBackend {
   std::vector<bool> channelUsed_;
   int bytesPerSecond_ = 0;
   int frameBytes_ = 4;
+  bool opened_ = false;
+  bool failed_ = false;
 };
 
 }  // namespace veld

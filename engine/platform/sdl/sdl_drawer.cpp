@@ -3,7 +3,11 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <system_error>
+#include <thread>
+#include <unordered_set>
 
 #include "engine/assets/assets.h"
 #include "engine/log/log.h"
@@ -30,41 +34,93 @@ constexpr float kBoldFrom = 22;
 
 }  // namespace
 
-SdlDrawer::SdlDrawer(SDL_Renderer* renderer) : renderer_(renderer), text_(renderer) {}
+SdlDrawer::SdlDrawer(SDL_Renderer* renderer) : renderer_(renderer), atlas_(renderer), text_(atlas_) {}
 
 SdlDrawer::~SdlDrawer() {
-  for (auto& [path, tex] : textures_)
-    if (tex) SDL_DestroyTexture(tex);
+  for (auto& [path, r] : sprites_)
+    if (r.own && r.texture) SDL_DestroyTexture(r.texture);
 }
 
-SDL_Texture* SdlDrawer::texture(const std::string& path) {
-  auto it = textures_.find(path);
-  if (it != textures_.end()) return it->second;
-  SDL_Texture* tex = nullptr;
-  if (assets().hasSprite(path)) {
-    const std::string file = assets().sprite(path).file.string();
-    tex = IMG_LoadTexture(renderer_, file.c_str());
-    if (!tex)
-      log::warning("Cannot load the sprite " + file + ": " + IMG_GetError());
-    else
-      SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-  } else {
-    log::warning("No sprite '" + path + "' in " + assets().root().string() + " (drawn as a plain rectangle)");
+void SdlDrawer::loadNewSprites(const std::vector<const DrawItem*>& items) {
+  struct Load {
+    std::string path, file, error;
+    SDL_Surface* image = nullptr;
+  };
+  std::vector<Load> loads;
+  std::unordered_set<std::string> seen;
+  for (const DrawItem* i : items)
+    if (i->kind == DrawKind::Sprite && !i->sprite.empty() && !sprites_.count(i->sprite) && seen.insert(i->sprite).second)
+      loads.push_back({i->sprite, {}, {}, nullptr});
+  if (loads.empty()) return;
+  for (Load& l : loads)
+    if (assets().hasSprite(l.path)) l.file = assets().sprite(l.path).file.string();
+  // Decoding is most of a first frame's cost (a scene opening with dozens of sprites).
+  std::atomic<std::size_t> next{0};
+  const auto work = [&] {
+    for (std::size_t k = next++; k < loads.size(); k = next++) {
+      Load& l = loads[k];
+      if (l.file.empty()) continue;
+      l.image = IMG_Load(l.file.c_str());
+      if (!l.image) l.error = IMG_GetError();
+    }
+  };
+  const std::size_t helpers = std::min<std::size_t>(loads.size() - 1, std::clamp(std::thread::hardware_concurrency(), 1u, 8u) - 1);
+  std::vector<std::thread> threads;
+  try {
+    for (std::size_t t = 0; t < helpers; ++t) threads.emplace_back(work);
+  } catch (const std::system_error&) {
+    // Fewer helpers (or none): the work still gets done on this thread.
   }
-  textures_.emplace(path, tex);
-  return tex;
+  work();
+  for (std::thread& t : threads) t.join();
+  // Into the atlas in the order first drawn, so the layout is the same on every run.
+  for (Load& l : loads) {
+    SdlAtlas::Region r;
+    if (l.image) {
+      r = atlas_.addSprite(l.image);
+      SDL_FreeSurface(l.image);
+      if (!r.texture) log::warning("Cannot load the sprite " + l.file + ": " + SDL_GetError());
+    } else if (!l.file.empty()) {
+      log::warning("Cannot load the sprite " + l.file + ": " + l.error);
+    } else {
+      log::warning("No sprite '" + l.path + "' in " + assets().root().string() + " (drawn as a plain rectangle)");
+    }
+    sprites_.emplace(l.path, r);
+  }
+}
+
+const SdlAtlas::Region* SdlDrawer::sprite(const std::string& path) {
+  auto it = sprites_.find(path);
+  return it != sprites_.end() && it->second.texture ? &it->second : nullptr;
+}
+
+void SdlDrawer::clear(const CameraView& cam) {
+  const SDL_Color bg = toSdl(cam.background);
+  int w = 0, h = 0;
+  float sx = 1, sy = 1;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  SDL_RenderGetScale(renderer_, &sx, &sy);
+  const bool letterboxed = std::fabs(static_cast<float>(w) - kReferenceScreen.x * sx) >= 1 ||
+                           std::fabs(static_cast<float>(h) - kReferenceScreen.y * sy) >= 1;
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  if (!letterboxed) {
+    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+    SDL_RenderClear(renderer_);
+  } else {
+    // The bars stay black; the screen takes the camera's background.
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+    SDL_RenderFillRect(renderer_, nullptr);
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void SdlDrawer::draw(const DrawList& list) {
-  // Bars outside the letterboxed screen stay black; the screen takes the camera's background.
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  const SDL_Color bg = toSdl(list.camera.background);
-  SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
-  SDL_RenderFillRect(renderer_, nullptr);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  for (const DrawItem* item : list.sorted()) drawItem(*item, list.camera);
+  const std::vector<const DrawItem*> items = list.sorted();
+  loadNewSprites(items);
+  clear(list.camera);
+  for (const DrawItem* item : items) drawItem(*item, list.camera);
   text_.endFrame();
 }
 
@@ -79,10 +135,14 @@ void SdlDrawer::drawItem(const DrawItem& item, const CameraView& cam) {
   const SDL_FPoint c = toScreen(item.center);
   const SDL_FPoint half{std::fabs(item.size.x) * ppu.x * 0.5f, std::fabs(item.size.y) * ppu.y * 0.5f};
   const SDL_Color color = toSdl(item.color);
-  if (color.a == 0) return;
+  // A broken value upstream (a NaN from a division) skips the item rather than reaching the rasterizer.
+  const bool finite = std::isfinite(c.x) && std::isfinite(c.y) && std::isfinite(half.x) && std::isfinite(half.y) &&
+                      std::isfinite(item.rotation) && std::isfinite(item.fontSize) && std::isfinite(item.end.x) &&
+                      std::isfinite(item.end.y);
+  if (color.a == 0 || !finite) return;
   switch (item.kind) {
     case DrawKind::Sprite:
-      quad(item.sprite.empty() ? nullptr : texture(item.sprite), c, half, item.rotation, color, item.flipX, item.fill,
+      quad(item.sprite.empty() ? nullptr : sprite(item.sprite), c, half, item.rotation, color, item.flipX, item.fill,
            item.fillAmount);
       break;
     case DrawKind::Rect:
@@ -100,10 +160,10 @@ void SdlDrawer::drawItem(const DrawItem& item, const CameraView& cam) {
   }
 }
 
-void SdlDrawer::quad(SDL_Texture* tex, SDL_FPoint c, SDL_FPoint half, float rotationDeg, SDL_Color color, bool flipX,
-                     FillMethod fill, float amount) {
+void SdlDrawer::quad(const SdlAtlas::Region* image, SDL_FPoint c, SDL_FPoint half, float rotationDeg, SDL_Color color,
+                     bool flipX, FillMethod fill, float amount) {
   if (half.x <= 0 || half.y <= 0) return;
-  amount = std::clamp(amount, 0.0f, 1.0f);
+  amount = std::isfinite(amount) ? std::clamp(amount, 0.0f, 1.0f) : 0.0f;
   if (fill != FillMethod::None && amount <= 0) return;
   vertices_.clear();
   indices_.clear();
@@ -116,7 +176,8 @@ void SdlDrawer::quad(SDL_Texture* tex, SDL_FPoint c, SDL_FPoint half, float rota
     const float v = std::clamp((half.y - y) / (2 * half.y), 0.0f, 1.0f);
     if (flipX) u = 1 - u;
     const float sx = x * cs - y * sn, sy = x * sn + y * cs;
-    vertices_.push_back(SDL_Vertex{SDL_FPoint{c.x + sx, c.y - sy}, color, SDL_FPoint{u, v}});
+    const SDL_FPoint uv = image ? SDL_FPoint{image->uv.x + u * image->uv.w, image->uv.y + v * image->uv.h} : SDL_FPoint{u, v};
+    vertices_.push_back(SDL_Vertex{SDL_FPoint{c.x + sx, c.y - sy}, color, uv});
     return static_cast<int>(vertices_.size() - 1);
   };
   const auto rect = [&](float x0, float y0, float x1, float y1) {
@@ -164,15 +225,15 @@ void SdlDrawer::quad(SDL_Texture* tex, SDL_FPoint c, SDL_FPoint half, float rota
       break;
     }
   }
-  SDL_RenderGeometry(renderer_, tex, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                     static_cast<int>(indices_.size()));
+  SDL_RenderGeometry(renderer_, image ? image->texture : nullptr, vertices_.data(), static_cast<int>(vertices_.size()),
+                     indices_.data(), static_cast<int>(indices_.size()));
 }
 
 void SdlDrawer::disc(SDL_FPoint c, SDL_FPoint half, SDL_Color color) {
   if (half.x <= 0 || half.y <= 0) return;
   vertices_.clear();
   indices_.clear();
-  const int segments = std::clamp(static_cast<int>(std::max(half.x, half.y)), 12, 64);
+  const int segments = static_cast<int>(std::clamp(std::max(half.x, half.y), 12.0f, 64.0f));
   vertices_.push_back(SDL_Vertex{c, color, SDL_FPoint{0.5f, 0.5f}});
   for (int i = 0; i <= segments; ++i) {
     const float a = 2 * kPi * static_cast<float>(i) / static_cast<float>(segments);
@@ -204,21 +265,16 @@ void SdlDrawer::drawText(const DrawItem& item, SDL_FPoint c, float pixelsPerUnit
   if (scale <= 0) scale = 1;
   // Glyphs are rendered at the window's real resolution, so a scaled-up window stays sharp.
   const float screenSize = item.fontSize * pixelsPerUnitY;
-  const auto glyphs = text_.get(item.text, static_cast<int>(std::lround(screenSize * scale)), screenSize >= kBoldFrom);
+  const int pixels = static_cast<int>(std::lround(std::clamp(screenSize * scale, 0.0f, 512.0f)));
+  const SdlAtlas::Region glyphs = text_.get(item.text, pixels, screenSize >= kBoldFrom);
   if (!glyphs.texture) return;
   const float w = static_cast<float>(glyphs.width) / scale, h = static_cast<float>(glyphs.height) / scale;
   const float box = std::fabs(item.size.x) * (item.space == DrawSpace::World ? pixelsPerUnitY : 1.0f);
-  const float left = item.align == 0 ? c.x - box * 0.5f : item.align == 2 ? c.x + box * 0.5f - w : c.x - w * 0.5f;
-  const SDL_FRect dst{left, c.y - h * 0.5f, w, h};
-  const SDL_Color col = toSdl(item.color);
-  SDL_SetTextureColorMod(glyphs.texture, col.r, col.g, col.b);
-  SDL_SetTextureAlphaMod(glyphs.texture, col.a);
-  if (item.rotation == 0) {
-    SDL_RenderCopyF(renderer_, glyphs.texture, nullptr, &dst);
-  } else {
-    const SDL_FPoint pivot{c.x - dst.x, c.y - dst.y};
-    SDL_RenderCopyExF(renderer_, glyphs.texture, nullptr, &dst, -item.rotation, &pivot, SDL_FLIP_NONE);
-  }
+  // The line's centre along x for its alignment, turned with the item about the item's centre.
+  const float dx = item.align == 0 ? (w - box) * 0.5f : item.align == 2 ? (box - w) * 0.5f : 0.0f;
+  const float rad = item.rotation * kDegToRad;
+  const SDL_FPoint centre{c.x + dx * std::cos(rad), c.y - dx * std::sin(rad)};
+  quad(&glyphs, centre, {w * 0.5f, h * 0.5f}, item.rotation, toSdl(item.color), false, FillMethod::None, 1);
 }
 
 }  // namespace veld

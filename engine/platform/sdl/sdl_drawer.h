@@ -1,7 +1,8 @@
 #pragma once
 // Turns a DrawList into pixels with an SDL renderer: sprites from the
-// packaged PNG files (cached textures), plain shapes, text through SDL_ttf
-// (cached per string and pixel size), partial fills.
+// packaged PNG files (loaded once, small ones into the shared atlas), plain
+// shapes, text through SDL_ttf (cached per string and pixel size), partial
+// fills.
 #include <SDL.h>
 
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "engine/render/draw_list.h"
+#include "engine/platform/sdl/sdl_atlas.h"
 #include "engine/platform/sdl/sdl_text.h"
 
 namespace veld {
@@ -23,20 +25,25 @@ class SdlDrawer {
 
   // Clears to the camera's background and draws every item in order.
   void draw(const DrawList& list);
-  std::size_t cachedTextures() const { return textures_.size(); }
 
  private:
-  SDL_Texture* texture(const std::string& path);
+  // Null when the sprite is not packaged or cannot be read.
+  const SdlAtlas::Region* sprite(const std::string& path);
+  // Reads the PNG files of sprites seen for the first time, several at once.
+  void loadNewSprites(const std::vector<const DrawItem*>& items);
+  void clear(const CameraView& cam);
   void drawItem(const DrawItem& item, const CameraView& cam);
   void drawText(const DrawItem& item, SDL_FPoint center, float pixelsPerUnit);
-  // Corners in screen pixels of a rectangle centred on `center`.
-  void quad(SDL_Texture* tex, SDL_FPoint center, SDL_FPoint half, float rotationDeg, SDL_Color color, bool flipX,
-            FillMethod fill, float amount);
+  // A rectangle of half-size `half` (screen pixels) centred on `center`,
+  // textured with `image` (null: plain colour), partly shown by `fill`.
+  void quad(const SdlAtlas::Region* image, SDL_FPoint center, SDL_FPoint half, float rotationDeg, SDL_Color color,
+            bool flipX, FillMethod fill, float amount);
   void disc(SDL_FPoint center, SDL_FPoint half, SDL_Color color);
   void line(SDL_FPoint a, SDL_FPoint b, float thickness, SDL_Color color);
 
   SDL_Renderer* renderer_;
-  std::unordered_map<std::string, SDL_Texture*> textures_;  // null: not packaged or unreadable
+  SdlAtlas atlas_;
+  std::unordered_map<std::string, SdlAtlas::Region> sprites_;  // null texture: not packaged or unreadable
   SdlText text_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;

@@ -15,11 +15,15 @@ constexpr std::uint64_t kKeepFrames = 180;
 constexpr int kMaxPixelSize = 512;
 }  // namespace
 
-SdlText::SdlText(SDL_Renderer* renderer) : renderer_(renderer) {}
+SdlText::SdlText(SdlAtlas& atlas) : atlas_(&atlas) {}
+
+void SdlText::release(Entry& e) {
+  if (e.region.own && e.region.texture) SDL_DestroyTexture(e.region.texture);
+  e.region = {};
+}
 
 SdlText::~SdlText() {
-  for (auto& [key, e] : entries_)
-    if (e.glyphs.texture) SDL_DestroyTexture(e.glyphs.texture);
+  for (auto& [key, e] : entries_) release(e);
   for (auto& [key, f] : fonts_)
     if (f) TTF_CloseFont(f);
 }
@@ -39,26 +43,26 @@ TTF_Font* SdlText::font(int pixelSize, bool bold) {
   return it->second;
 }
 
-SdlText::Glyphs SdlText::get(const std::string& text, int pixelSize, bool bold) {
+SdlAtlas::Region SdlText::get(const std::string& text, int pixelSize, bool bold) {
   if (text.empty() || pixelSize < 1) return {};
   if (pixelSize > kMaxPixelSize) pixelSize = kMaxPixelSize;
-  const auto key = std::make_tuple(text, pixelSize, bold);
-  auto it = entries_.find(key);
-  if (it == entries_.end()) {
-    Entry e;
-    if (TTF_Font* f = font(pixelSize, bold)) {
-      if (SDL_Surface* s = TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255})) {
-        e.glyphs.texture = SDL_CreateTextureFromSurface(renderer_, s);
-        e.glyphs.width = s->w;
-        e.glyphs.height = s->h;
-        SDL_FreeSurface(s);
-        if (e.glyphs.texture) SDL_SetTextureBlendMode(e.glyphs.texture, SDL_BLENDMODE_BLEND);
-      }
+  Entry& e = entries_[std::make_tuple(text, pixelSize, bold)];
+  e.lastUsed = frame_;
+  // Labels in the atlas are gone once it has dropped them: render again.
+  const bool stale = e.region.texture && !e.region.own && e.generation != atlas_->textGeneration();
+  if (e.region.texture && !stale) return e.region;
+  if (e.generation != 0 && !e.region.texture && !stale) return {};  // tried before and failed
+  release(e);
+  e.generation = atlas_->textGeneration();
+  if (TTF_Font* f = font(pixelSize, bold)) {
+    if (SDL_Surface* s = TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255})) {
+      e.region = atlas_->addText(s);
+      SDL_FreeSurface(s);
+      // Placing it may have dropped the older labels, this one's generation is the new one.
+      e.generation = atlas_->textGeneration();
     }
-    it = entries_.emplace(key, e).first;
   }
-  it->second.lastUsed = frame_;
-  return it->second.glyphs;
+  return e.region;
 }
 
 void SdlText::endFrame() {
@@ -66,7 +70,7 @@ void SdlText::endFrame() {
   if (frame_ % 60 != 0) return;
   for (auto it = entries_.begin(); it != entries_.end();) {
     if (frame_ - it->second.lastUsed > kKeepFrames) {
-      if (it->second.glyphs.texture) SDL_DestroyTexture(it->second.glyphs.texture);
+      release(it->second);
       it = entries_.erase(it);
     } else {
       ++it;

@@ -1,7 +1,8 @@
 #pragma once
-// Text as textures: DejaVu Sans through SDL_ttf, rendered white (the draw
-// colour tints it) and cached per string, pixel size and weight. Entries
-// not drawn for a while are dropped, so changing labels do not pile up.
+// Text as images: DejaVu Sans through SDL_ttf, rendered white (the draw
+// colour tints it) into the atlas, and cached per string, pixel size and
+// weight. Entries not drawn for a few seconds are dropped, so changing
+// labels do not pile up.
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -10,33 +11,32 @@
 #include <string>
 #include <tuple>
 
+#include "engine/platform/sdl/sdl_atlas.h"
+
 namespace veld {
 
 class SdlText {
  public:
-  struct Glyphs {
-    SDL_Texture* texture = nullptr;
-    int width = 0, height = 0;  // texture pixels
-  };
-
-  explicit SdlText(SDL_Renderer* renderer);
+  explicit SdlText(SdlAtlas& atlas);
   ~SdlText();
   SdlText(const SdlText&) = delete;
   SdlText& operator=(const SdlText&) = delete;
 
   // Null texture when the text is empty or the font is missing.
-  Glyphs get(const std::string& text, int pixelSize, bool bold);
+  SdlAtlas::Region get(const std::string& text, int pixelSize, bool bold);
   // Call once a frame: forgets what was not drawn in the last few seconds.
   void endFrame();
-  std::size_t cached() const { return entries_.size(); }
 
  private:
   TTF_Font* font(int pixelSize, bool bold);
   struct Entry {
-    Glyphs glyphs;
+    SdlAtlas::Region region;
+    std::uint64_t generation = 0;  // the atlas's text generation it was placed in
     std::uint64_t lastUsed = 0;
   };
-  SDL_Renderer* renderer_;
+  static void release(Entry& e);
+
+  SdlAtlas* atlas_;
   std::map<std::tuple<std::string, int, bool>, Entry> entries_;
   // One font per weight, resized for each new entry; null: could not open.
   std::map<bool, TTF_Font*> fonts_;

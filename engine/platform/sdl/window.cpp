@@ -2,9 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <SDL_mixer.h>
 #include <SDL_ttf.h>
 
+#include <cstdlib>
 #include <optional>
 
 #include "engine/audio/audio_backend.h"
@@ -49,15 +49,12 @@ struct Window::Impl {
   SDL_Renderer* renderer = nullptr;
   std::unique_ptr<SdlDrawer> drawer;
   bool sdl = false, image = false, ttf = false, mixer = false;
+  bool minimised = false;  // the game was told it is paused
 
   ~Impl() {
     drawer.reset();
-    if (mixer) {
-      // Sources outliving the window fall back to the silent backend.
-      setAudioBackend(nullptr);
-      Mix_CloseAudio();
-      Mix_Quit();
-    }
+    // Closes the sound device; sources outliving the window fall back to the silent backend.
+    if (mixer) setAudioBackend(nullptr);
     if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
     if (ttf) TTF_Quit();
@@ -74,11 +71,23 @@ std::unique_ptr<Window> Window::open(const WindowSettings& settings, std::string
   // The first click on an unfocused window is a press like any other.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  // OpenGL ES 2 draws the merged batches fastest where it exists (SDL falls
+  // back to its usual choice otherwise); SDL_RENDER_DRIVER still overrides.
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error = std::string("cannot start the video system: ") + SDL_GetError();
     return nullptr;
   }
   impl->sdl = true;
+  // Without a display SDL falls back to drivers that show nothing; only a
+  // driver asked for by name (SDL_VIDEODRIVER) may be one of those.
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  if ((driver == "offscreen" || driver == "dummy") && !(asked && *asked)) {
+    error = "no display to open a window on (is DISPLAY set?)";
+    return nullptr;
+  }
   impl->window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                   static_cast<int>(kReferenceScreen.x), static_cast<int>(kReferenceScreen.y),
                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -94,19 +103,16 @@ std::unique_ptr<Window> Window::open(const WindowSettings& settings, std::string
     return nullptr;
   }
   SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(impl->renderer, &info) == 0) log::info(std::string("Renderer: ") + info.name);
+  if (SDL_GetRendererInfo(impl->renderer, &info) == 0)
+    log::info(std::string("Video: ") + SDL_GetCurrentVideoDriver() + ", renderer: " + info.name);
   SDL_RenderSetLogicalSize(impl->renderer, static_cast<int>(kReferenceScreen.x), static_cast<int>(kReferenceScreen.y));
   impl->image = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
   if (!impl->image) log::warning(std::string("PNG loading is unavailable: ") + IMG_GetError());
   impl->ttf = TTF_Init() == 0;
   if (!impl->ttf) log::warning(std::string("Text drawing is unavailable: ") + TTF_GetError());
   if (settings.audio) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) {
-      impl->mixer = true;
-      setAudioBackend(std::make_unique<MixerBackend>());
-    } else {
-      log::warning(std::string("No sound: ") + SDL_GetError());
-    }
+    impl->mixer = true;
+    setAudioBackend(std::make_unique<MixerBackend>());
   }
   impl->drawer = std::make_unique<SdlDrawer>(impl->renderer);
   return std::unique_ptr<Window>(new Window(std::move(impl)));
@@ -121,8 +127,14 @@ void Window::pollEvents(Input& in, Runtime& rt) {
         break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) rt.requestQuit();
-        if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) rt.applicationPause(true);
-        if (e.window.event == SDL_WINDOWEVENT_RESTORED) rt.applicationPause(false);
+        if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && !impl_->minimised) {
+          impl_->minimised = true;
+          rt.applicationPause(true);
+        }
+        if (e.window.event == SDL_WINDOWEVENT_RESTORED && impl_->minimised) {
+          impl_->minimised = false;
+          rt.applicationPause(false);
+        }
         break;
       // The renderer has already mapped these to logical (reference-screen) pixels.
       case SDL_MOUSEBUTTONDOWN:
@@ -186,8 +198,6 @@ void Window::toggleFullscreen() {
   const bool full = (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
   SDL_SetWindowFullscreen(impl_->window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
-
-bool Window::soundOpen() const { return impl_->mixer; }
 
 double Window::now() const {
   return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());

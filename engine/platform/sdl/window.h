@@ -15,7 +15,7 @@ class Runtime;
 
 struct WindowSettings {
   std::string title = "Veldrun";
-  // Opens the sound device and plays through it (a failure only warns).
+  // Plays sound through SDL_mixer (the device opens with the first sound; a failure only warns).
   bool audio = true;
   // Presents in step with the display where it has a vertical sync.
   bool vsync = true;
@@ -40,7 +40,6 @@ class Window {
   // A bare clear and present: the baseline the benchmarks compare against.
   void presentEmpty();
   void toggleFullscreen();
-  bool soundOpen() const;
   // Seconds on the high-resolution clock (the desktop loop's only time source).
   double now() const;
   static void sleep(double seconds);

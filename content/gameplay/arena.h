@@ -1,0 +1,34 @@
+#pragma once
+// The arena (three background layers, side limits, walls, floor, one effect
+// set per arena) and the fight camera with its marker children.
+#include <array>
+
+#include "content/builder.h"
+
+namespace content::gameplay {
+
+// Arena geometry, world units; fighters stand with their feet at y.
+struct ArenaSize {
+  static constexpr float kHalfWidth = 16;     // background layers span -16..16
+  static constexpr float kLimitX = 14.2f;     // the dash's edge stop
+  static constexpr float kWallX = 15.2f;      // centre of the side walls ("Limited")
+  static constexpr float kFloorY = -4.8f;     // centre of the floor a knocked-out fighter falls onto (top -4.4)
+  static constexpr float kCameraXLimit = 7;   // the camera's x stays within +-7
+  static constexpr float kTopMarkerY = 4.4f;  // the hero walks up to 3.4 below it
+  static constexpr float kBottomMarkerY = -4.6f;
+};
+
+struct Arena {
+  Node background;              // children 0 and 1: left and right limits
+  std::array<Node, 3> layers;   // the background layers (sky, far, ground)
+  Node effMap;                  // one effect set per arena, child a - 1
+};
+
+struct FightCamera {
+  Node object;  // children: 4 bottom marker, 5 top marker, 8 the ultimate overlay
+};
+
+Arena buildArena(veld::Runtime& rt);
+FightCamera buildFightCamera(veld::Runtime& rt);
+
+}  // namespace content::gameplay

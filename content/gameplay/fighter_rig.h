@@ -1,0 +1,55 @@
+#pragma once
+// The one fighter template of the fight scene: a hero id and a side give the
+// whole object tree of a fighter (skeleton in the hero's palette, animator,
+// body, hit boxes, effect anchors at the child indices the fight addresses)
+// with its fighter component (PlayerView or EnemyView) and the links inside
+// the fighter wired. Links to the rest of the scene are the scene's to set.
+#include "content/builder.h"
+
+namespace veld {
+class Skeleton;
+class Animator;
+}  // namespace veld
+
+namespace content::gameplay {
+
+enum class Side { Player, Enemy };
+
+// Template names of the hit effects the fighters and the hit rules copy.
+struct FightEffects {
+  static constexpr const char* kPlayerHit = "FX/PlayerHit";      // impact on the hero
+  static constexpr const char* kEnemyHit = "FX/EnemyHit";        // impact on the opponent
+  static constexpr const char* kUltimateHit = "FX/UltimateHit";  // impact while the transformed skin is on
+  static constexpr const char* kMeleeHit = "FX/MeleeHit";        // melee impact
+  static constexpr const char* kCrit = "FX/Crit";                // critical-hit mark
+  static constexpr const char* kSpark = "FX/Spark";              // the hero's own melee spark
+  static constexpr const char* kRestoreAura = "FX/RestoreAura";  // the charge aura copy
+};
+
+// Skins of every fighter skeleton.
+inline constexpr const char* kSkinBasic = "co ban";
+inline constexpr const char* kSkinTransformed = "bien hinh";
+
+// Child indices the fight reaches on a fighter object.
+struct HeroChild {
+  static constexpr int kRig = 0, kHitAnchor = 1, kSkillOrigin = 2, kFlashA = 3, kFlashB = 4, kChargeAura = 5,
+                       kTrailRight = 6, kTrailLeft = 7, kCount = 12;
+};
+struct EnemyChild {
+  static constexpr int kRig = 0, kSkillEffect = 3, kTrailRight = 4, kTrailLeft = 5, kHitAnchor = 6, kCount = 10;
+};
+
+// Object names: heroes by their name, opponents "New " + name.
+std::string fighterName(int heroId, Side side);
+
+// Builds the fighter as the last child of `parent` (inactive: the set-up shows it).
+Node buildFighter(Node parent, int heroId, Side side);
+
+// Registers the hit-effect templates named in FightEffects.
+void registerFightEffects(veld::Runtime& rt);
+
+// Bones, clips and the animator graph (fighter_moves.cpp).
+void rigSkeleton(veld::Skeleton& s, int heroId, bool facingLeft);
+void rigAnimator(veld::Animator& a);
+
+}  // namespace content::gameplay

@@ -1,0 +1,3 @@
+#include "game/fight/enemy_view.h"
+
+veld::Handle<EnemyView> EnemyView::instance;

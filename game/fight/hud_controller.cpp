@@ -1,0 +1,3 @@
+#include "game/fight/hud_controller.h"
+
+veld::Handle<HUDController> HUDController::instance;
