@@ -351,9 +351,14 @@ TEST_F(Lifecycle, L1_CreationStepsMayRemoveTheirObjectOrLoadASceneOutsideAFrame)
   EXPECT_EQ(rt.find("t"), nullptr);
 
   rt.registerScene("Next", [](veld::Runtime& r, veld::Scene&) { r.createObject("next"); });
-  auto& loader = rt.createObject("loader");
-  loader.addComponent<LoadsOnCreate>();
-  loader.createChild("after");  // still walked safely after the load was asked
+  rt.registerTemplate("loader", [](veld::Runtime&) {
+    auto o = std::make_unique<veld::SceneObject>("loader");
+    o->addComponent<LoadsOnCreate>();
+    o->addComponent<SelfRemover>();  // the walk goes on over the rest first
+    o->createChild("after").addComponent<LoadsOnCreate>();
+    return o;
+  });
+  rt.instantiate("loader", {});  // the copy is gone with its scene when this returns
   EXPECT_EQ(rt.sceneName(), "Next");
   EXPECT_NE(rt.find("next"), nullptr);
   frames(1);
