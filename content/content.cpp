@@ -7,12 +7,13 @@
 namespace content {
 
 void registerAll(veld::Runtime& rt) {
-  // Until the game's own scenes exist, the program opens an empty one.
+  // An empty scene for tools and tests that need no content.
   rt.registerScene("Empty", [](veld::Runtime&, veld::Scene&) {});
   registerShowcase(rt);
   registerGamePlay(rt);
 }
 
-const char* firstScene() { return "Empty"; }
+// The fight opens first until the menu scene exists.
+const char* firstScene() { return "GamePlay"; }
 
 }  // namespace content
