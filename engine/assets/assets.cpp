@@ -1,5 +1,7 @@
 #include "engine/assets/assets.h"
 
+#include <algorithm>
+
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -109,6 +111,17 @@ SpriteInfo Assets::sprite(std::string_view path) const {
 
 bool Assets::hasSprite(std::string_view path) const {
   return staysInside(path) && isFile(root_ / (std::string(path) + ".png"));
+}
+
+std::vector<std::string> Assets::listSprites(std::string_view folder) const {
+  std::vector<std::string> out;
+  if (!staysInside(folder)) return out;
+  std::error_code ec;
+  const std::string prefix(folder);
+  for (auto it = fs::directory_iterator(root_ / prefix, ec); !ec && it != fs::directory_iterator(); it.increment(ec))
+    if (it->path().extension() == ".png" && isFile(it->path())) out.push_back(prefix + "/" + it->path().stem().string());
+  std::sort(out.begin(), out.end());
+  return out;
 }
 
 Assets& assets() {

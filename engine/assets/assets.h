@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace veld {
 
@@ -30,6 +31,9 @@ class Assets {
   // "Sprites/1/bg1_1" -> <root>/Sprites/1/bg1_1.png; throws MissingResource.
   SpriteInfo sprite(std::string_view path) const;
   bool hasSprite(std::string_view path) const;
+  // Every sprite directly in the folder, as sprite paths sorted by name
+  // (empty for a missing folder or a name outside the root).
+  std::vector<std::string> listSprites(std::string_view folder) const;
 
  private:
   std::filesystem::path root_;

@@ -57,7 +57,7 @@ class Component : public Tracked {
   // Named actions: methods reachable by their own name (register with VELD_NAMED).
   template <class F>
   void registerAction(Named<F> named) {
-    actions()[named.name] = [fn = std::move(named.fn)]() mutable { fn(); };
+    actions()[named.name] = std::move(named.fn);
   }
   bool hasAction(std::string_view name) const;
   // Runs the action; false (and an error line) when none has that name.

@@ -3,6 +3,7 @@
 // is dispatched by (bus handlers and updaters, delayed calls, animation
 // events, completion actions, joystick callbacks) can never drift from the
 // method's real name.
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -15,6 +16,16 @@ struct Named {
 };
 template <class F>
 Named(const char*, F) -> Named<F>;
+
+// A stored callable with the name it is registered and removed by.
+template <class Sig>
+struct NamedCall {
+  std::string name;
+  std::function<Sig> fn;
+
+  template <class F>
+  NamedCall(Named<F> n) : name(n.name), fn(std::move(n.fn)) {}  // NOLINT: VELD_NAMED(...) reads as one
+};
 
 }  // namespace veld
 

@@ -1,3 +1,4 @@
+#include "tests/common/named_cases.h"
 #include "engine/anim/animator.h"
 
 #include <gtest/gtest.h>
@@ -16,10 +17,7 @@
 
 namespace {
 
-// A failing case is named, not dumped as bytes.
-template <class Case>
-requires requires(const Case& c) { c.name; }
-void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+using veld::test::PrintTo;
 
 using veld::Animator;
 using veld::AnimatorCondition;

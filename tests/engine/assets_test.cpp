@@ -118,3 +118,23 @@ TEST_F(AssetsTest, NamesThatLeaveTheRootAreMissing) {
 
 }  // namespace
 }  // namespace veld
+
+namespace {
+
+TEST(AssetsListing, ListsTheFoldersSpritesSortedAndRefusesEscapes) {
+  const auto root = std::filesystem::temp_directory_path() / ("veldrun_list_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(root);
+  std::filesystem::create_directories(root / "Sprites" / "Icons" / "sub");
+  for (const char* f : {"star.png", "gem.png", "notes.txt", "sub/deep.png"})
+    std::ofstream(root / "Sprites" / "Icons" / f) << "x";
+  std::ofstream(root / "outside.png") << "x";
+  veld::Assets a;
+  a.setRoot(root / "Sprites");
+  EXPECT_EQ(a.listSprites("Icons"), (std::vector<std::string>{"Icons/gem", "Icons/star"}));
+  EXPECT_TRUE(a.listSprites("Missing").empty());
+  EXPECT_TRUE(a.listSprites("..").empty());
+  EXPECT_TRUE(a.listSprites("/").empty());
+  std::filesystem::remove_all(root);
+}
+
+}  // namespace

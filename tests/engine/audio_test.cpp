@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/common/named_cases.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_system.h"
 #include "engine/audio/recording_audio_backend.h"
@@ -15,10 +16,7 @@
 
 namespace {
 
-// A failing case is named, not dumped as bytes.
-template <class Case>
-requires requires(const Case& c) { c.name; }
-void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+using veld::test::PrintTo;
 
 using veld::AudioEvent;
 using Kind = veld::AudioEvent::Kind;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/common/named_cases.h"
 #include "engine/anim/animator_system.h"
 #include "engine/anim/skeleton.h"
 #include "engine/core/object.h"
@@ -22,10 +23,8 @@
 
 namespace {
 
-// A failing case is named, not dumped as bytes.
-template <class Case>
-requires requires(const Case& c) { c.name; }
-void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+using veld::test::PrintTo;
+using veld::test::sameAngle;
 
 using veld::Color;
 using veld::DrawItem;
@@ -36,11 +35,6 @@ using veld::Vec3;
 constexpr float kStep = 1.0f / 60.0f;
 constexpr float kNear = 1e-4f;
 
-::testing::AssertionResult sameAngle(float a, float b) {
-  const float d = std::remainder(a - b, 360.0f);
-  if (std::fabs(d) < 1e-3f) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << a << " and " << b << " differ by " << d << " degrees";
-}
 
 bool sameItem(const DrawItem& a, const DrawItem& b) {
   return a.kind == b.kind && a.space == b.space && a.layer == b.layer && a.order == b.order && a.seq == b.seq &&

@@ -1,3 +1,4 @@
+#include "tests/common/named_cases.h"
 #include "engine/anim/skeleton.h"
 
 #include <gtest/gtest.h>
@@ -16,10 +17,8 @@
 
 namespace {
 
-// A failing case is named, not dumped as bytes.
-template <class Case>
-requires requires(const Case& c) { c.name; }
-void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+using veld::test::PrintTo;
+using veld::test::sameAngle;
 
 using veld::Color;
 using veld::Skeleton;
@@ -28,12 +27,6 @@ using veld::Vec2;
 constexpr float kStep = 1.0f / 60.0f;
 constexpr float kNear = 1e-4f;
 
-// Equal angles, whatever turn of 360 they are written in.
-::testing::AssertionResult sameAngle(float a, float b) {
-  const float d = std::remainder(a - b, 360.0f);
-  if (std::fabs(d) < 1e-3f) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << a << " and " << b << " differ by " << d << " degrees";
-}
 
 // root (not drawn) -> arm (pointing up from x = 1) -> hand (pointing right from the arm's tip).
 struct SkeletonTest : ::testing::Test {

@@ -21,14 +21,7 @@ struct DuplicateHandler : std::invalid_argument {
 };
 
 // A callable with the name of the method it calls (made with VELD_NAMED).
-struct HandlerEvent {
-  std::string name;
-  std::function<void(const ParamDict&)> fn;
-
-  template <class F>
-  HandlerEvent(veld::Named<F> n)  // NOLINT: VELD_NAMED(...) reads as a handler
-      : name(n.name), fn([f = std::move(n.fn)](const ParamDict& p) mutable { f(p); }) {}
-};
+using HandlerEvent = veld::NamedCall<void(const ParamDict&)>;
 
 class IController {
  public:

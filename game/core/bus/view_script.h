@@ -11,14 +11,7 @@
 
 namespace Core::View {
 
-struct UpdateHandler {
-  std::string name;
-  std::function<void(const ParamDict&)> fn;
-
-  template <class F>
-  UpdateHandler(veld::Named<F> n)  // NOLINT: VELD_NAMED(...) reads as an updater
-      : name(n.name), fn([f = std::move(n.fn)](const ParamDict& p) mutable { f(p); }) {}
-};
+using UpdateHandler = veld::NamedCall<void(const ParamDict&)>;
 
 class IView {
  public:

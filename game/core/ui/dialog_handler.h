@@ -24,13 +24,7 @@ class DialogHandler : public veld::Component {
 
   using Action = std::function<void()>;
   // An action with the name of the method it calls (made with VELD_NAMED).
-  struct HandlerEvent {
-    std::string name;
-    Action fn;
-    template <class F>
-    HandlerEvent(veld::Named<F> n)  // NOLINT: VELD_NAMED(...) reads as an action
-        : name(n.name), fn([f = std::move(n.fn)]() mutable { f(); }) {}
-  };
+  using HandlerEvent = veld::NamedCall<void()>;
   struct DuplicateAction : std::invalid_argument {
     using std::invalid_argument::invalid_argument;
   };

@@ -5,10 +5,8 @@
 #include <optional>
 #include <string>
 
-#include <algorithm>
 #include <cctype>
 #include <cstdlib>
-#include <filesystem>
 #include <limits>
 #include <regex>
 
@@ -195,20 +193,7 @@ std::optional<std::string> Utils::LoadSprite(std::string_view pathName) {
   return std::string(pathName);
 }
 
-std::vector<std::string> Utils::LoadListSprite(std::string_view path) {
-  std::vector<std::string> out;
-  std::error_code ec;
-  const std::string p(path);
-  // Only folders inside the assets root.
-  if (p.empty() || p.find("..") != std::string::npos || p.front() == '/') return out;
-  const auto dir = veld::assets().root() / p;
-  for (auto it = std::filesystem::directory_iterator(dir, ec); !ec && it != std::filesystem::directory_iterator();
-       it.increment(ec)) {
-    if (it->path().extension() == ".png") out.push_back(p + "/" + it->path().stem().string());
-  }
-  std::sort(out.begin(), out.end());
-  return out;
-}
+std::vector<std::string> Utils::LoadListSprite(std::string_view path) { return veld::assets().listSprites(path); }
 
 int Utils::Random(int min, int max) {
   if (max <= min) return min;
