@@ -35,6 +35,8 @@
 #include "game/fight/hud_controller.h"
 #include "game/fight/list_effect.h"
 #include "game/fight/player_view.h"
+#include "game/platform/qv_ad.h"
+#include "game/platform/qv_interface.h"
 
 namespace content {
 
@@ -122,6 +124,12 @@ void build(veld::Runtime& rt) {
   veld::installRuntimeSystems(rt);
   gameplay::registerFightClips();
 
+  // The platform services of this scene: rewarded videos, interstitials and
+  // the cross-promotion; they find the fight by the names "HUD" and "GameManager".
+  Node platform = root(rt, "Platform");
+  platform.with<QV_Interface>();
+  platform.with<QV_Ad>();
+
   gameplay::FightCamera camera = gameplay::buildFightCamera(rt);
   gameplay::Arena arena = gameplay::buildArena(rt);
   Node limitL = arena.background.child("pos_LimitSkillL").at({-8, 0, 0});
@@ -207,7 +215,7 @@ void build(veld::Runtime& rt) {
   gv.winEnemy = images(h.winEnemy);
   gv.WinOnOff = {"Sprites/UI/bar_bg", "Sprites/Icons/star"};
   for (int id = 0; id < 10; ++id) gv.lstIconsChar.push_back("Sprites/Heroes/" + std::to_string(id) + "/avatar");
-  gv.lstIconsEquip.assign(8, "Sprites/Icons/star");
+  for (int k = 1; k <= 8; ++k) gv.lstIconsEquip.push_back("Sprites/Icons/emblem" + std::to_string(k));
   gv.banners = &banner;
   gv.img_nen = part<veld::Image>(h.imgNen);
   gv.joysticks = part<veld::Joystick>(h.joystick);

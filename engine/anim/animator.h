@@ -57,7 +57,7 @@ struct AnimatorTransitionDef {
   float exitTime = -1;  // fraction of the source's length that must have played (across loops); < 0: none
 };
 
-class Animator : public Component {
+class Animator final : public Component {
   VELD_TYPE("veld.Animator")
 
  public:

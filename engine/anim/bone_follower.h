@@ -10,7 +10,7 @@ namespace veld {
 
 class Skeleton;
 
-class BoneFollower : public Component {
+class BoneFollower final : public Component {
   VELD_TYPE("veld.BoneFollower")
 
  public:

@@ -93,7 +93,7 @@ class BoneRef {
   int index_ = -1;
 };
 
-class Skeleton : public Component, public Drawable {
+class Skeleton final : public Component, public Drawable {
   VELD_TYPE("veld.Skeleton")
 
  public:

@@ -14,6 +14,12 @@
 
 namespace veld {
 
+// A final component type that declares its own type name (VELD_TYPE): no
+// other type can carry that name, so the name identifies it.
+template <class T>
+concept NamedFinalComponent = std::is_final_v<T> && requires { T::kTypeName; } &&
+                              std::is_same_v<decltype(&T::typeName), std::string_view (T::*)() const>;
+
 struct Scene;
 
 class SceneObject : public Tracked {
@@ -77,7 +83,7 @@ class SceneObject : public Tracked {
   T* getComponent() const {
     for (auto& c : components_)
       if (!c->destroyed_)
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if (auto* t = as<T>(c.get())) return t;
     return nullptr;
   }
   template <class T>
@@ -85,8 +91,18 @@ class SceneObject : public Tracked {
     std::vector<T*> out;
     for (auto& c : components_)
       if (!c->destroyed_)
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (auto* t = as<T>(c.get())) out.push_back(t);
     return out;
+  }
+  // The component as a T, or null. A final type that names itself is
+  // matched by its type name: the systems look for theirs on every object
+  // each frame, and a dynamic_cast per component is most of that walk.
+  template <class T>
+  static T* as(Component* c) {
+    if constexpr (NamedFinalComponent<T>)
+      return c->typeName() == T::kTypeName ? static_cast<T*>(c) : nullptr;
+    else
+      return dynamic_cast<T*>(c);
   }
   // Depth-first, this object first; inactive objects only when asked.
   template <class T>

@@ -6,7 +6,7 @@
 
 namespace veld {
 
-class Camera : public Component {
+class Camera final : public Component {
   VELD_TYPE("veld.Camera")
 
  public:

@@ -23,7 +23,7 @@ struct ArcSettings {
   int order = 0;        // order inside the layer
 };
 
-class LightningArc : public Component, public Drawable {
+class LightningArc final : public Component, public Drawable {
   VELD_TYPE("veld.LightningArc")
 
  public:

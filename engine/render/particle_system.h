@@ -47,7 +47,7 @@ struct ParticleSettings {
   int order = 0;            // order inside the layer
 };
 
-class ParticleSystem : public Component, public Drawable {
+class ParticleSystem final : public Component, public Drawable {
   VELD_TYPE("veld.ParticleSystem")
 
  public:

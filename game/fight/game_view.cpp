@@ -1,30 +1,369 @@
 #include "game/fight/game_view.h"
 
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "engine/anim/skeleton.h"
+#include "engine/audio/sound_source.h"
+#include "engine/core/object.h"
+#include "engine/core/runtime.h"
+#include "engine/input/joystick.h"
+#include "engine/log/log.h"
+#include "engine/random/random.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/store/preference_store.h"
+#include "engine/text/number_text.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/hold_trigger.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_tweens.h"
+#include "game/core/audio/list_sound.h"
+#include "game/core/audio/sound_manager.h"
 #include "game/core/bus/game_constant.h"
+#include "game/core/data/character_services.h"
+#include "game/core/data/item_services.h"
+#include "game/core/tables/keys.h"
+#include "game/core/ui/event_listener.h"
+#include "game/core/util/utils.h"
+#include "game/fight/banner_controller.h"
+#include "game/fight/enemy_view.h"
 #include "game/fight/game_controller.h"
+#include "game/fight/hud_controller.h"
+#include "game/fight/player_view.h"
+#include "game/platform/qv_interface.h"
 
 namespace Veldrun::View::Game {
 
 using P = GameConstant::Params;
+using Game = PlayerConstant::KEYGAME;
+using Keys = GlobalData::KEYDATA;
 
 veld::Handle<GameView> GameView::instance;
 
-void GameView::onCreate() {
-  // Registered at creation so the relay made on the first frame finds them.
-  RegisterAllUpdater();
+GameView* GameView::Instance() { return instance.get(); }
+void GameView::Instance(GameView* value) {
+  if (!instance) instance = value;
 }
 
+namespace {
+
+constexpr veld::Vec3 kHeroStart{-6.1f, -2.1f, 0};
+constexpr veld::Vec3 kEnemyStart{6.1f, -2.1f, 0};
+constexpr int kHeroCount = 10;
+constexpr int kFallbackOpponent = 1;
+
+// Opponent id 1..20 (index id - 1) -> the "ListEnemy" child that plays it
+// and its avatar (a hero id). Each opponent object serves two ids.
+struct OpponentSlot {
+  int child;
+  int avatar;
+};
+constexpr std::array<OpponentSlot, 20> kOpponentSlots{{
+    {1, 3}, {0, 1}, {9, 9}, {3, 0}, {6, 5}, {8, 7}, {7, 2}, {4, 4}, {5, 8}, {2, 6},   // 1..10
+    {3, 0}, {6, 5}, {0, 1}, {1, 3}, {4, 4}, {8, 7}, {2, 6}, {9, 9}, {5, 8}, {7, 2},   // 11..20
+}};
+
+veld::PreferenceStore& store() { return veld::prefs(); }
+
+bool storedTutorialFlag() { return Utils::IsBool(store().getString(Keys::isTut)); }
+
+void setAvatar(veld::Image* img, const std::vector<std::string>& icons, int index) {
+  if (img && index >= 0 && static_cast<std::size_t>(index) < icons.size()) img->sprite = icons[index];
+}
+
+void show(veld::SceneObject* o, bool on) {
+  if (o) o->setActive(on);
+}
+
+// A skill button locked until bought or until the distance rule frees it.
+void lockBought(veld::Button* b) {
+  if (!b) return;
+  b->setInteractable(false);
+  if (auto* trigger = b->object().getComponent<veld::HoldTrigger>()) trigger->setEnabled(false);
+  show(b->object().child(1), false);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- which fighters
+
+int GameView::HeroId() const {
+  if (isTutorial) return 0;
+  // A missing or unknown hero id plays hero 0 everywhere: the shown object,
+  // its stats and the opponent's target all read the same id.
+  std::int32_t id = store().getInt(Keys::isTestedHeroes) == 1 ? store().getInt(Keys::idHeroesGift)
+                                                               : store().getInt(Game::idHero);
+  if (id < 0 || id >= kHeroCount) {
+    veld::log::warning("no hero " + veld::text::formatInt(id) + "; the fight plays hero 0");
+    id = 0;
+  }
+  return id;
+}
+
+int GameView::OpponentId() {
+  const std::string mode = store().getString(Game::modeGame);
+  std::int32_t id = 0;
+  if (mode == Game::modeStoryPlay) id = store().getInt(Game::idEnemy);
+  else if (mode == Game::modeFightPlay) id = store().getInt(Game::idBossFightPlay);
+  else if (mode == Game::modeMultiPlay) id = store().getInt(Game::idBossMultiPlayer);
+  if (id < 1 || id > 20) {
+    // A fight without an opponent cannot end; the first opponent stands in.
+    veld::log::warning("no opponent for mode \"" + mode + "\" and id " + veld::text::formatInt(id) +
+                    "; the fight plays opponent " + veld::text::formatInt(kFallbackOpponent));
+    id = kFallbackOpponent;
+  }
+  return id;
+}
+
+void GameView::CheckActiveHeroEnemy() {
+  veld::SceneObject* heroes = listPlayer.get();
+  veld::SceneObject* opponents = listEnemy.get();
+  const int hero = HeroId();
+  const OpponentSlot slot = isTutorial ? kOpponentSlots[0] : kOpponentSlots[static_cast<std::size_t>(OpponentId() - 1)];
+
+  if (veld::SceneObject* h = heroes ? heroes->child(static_cast<std::size_t>(hero)) : nullptr) {
+    h->setPosition(kHeroStart);
+    h->setActive(true);
+  }
+  setAvatar(img_AvtPlayer.get(), lstIconsChar, hero);
+  if (veld::SceneObject* e = opponents ? opponents->child(static_cast<std::size_t>(slot.child)) : nullptr) {
+    e->setPosition(kEnemyStart);
+    e->setActive(true);
+    enemyView = e->getComponent<EnemyView>();
+  }
+  setAvatar(img_AvtEnemy.get(), lstIconsChar, slot.avatar);
+}
+
+// ---------------------------------------------------------------- the arena
+
+void GameView::randomMap() {
+  const int a = veld::random().range(1, 5);
+  const std::string arena = veld::text::formatInt(a);
+  for (int k = 1; k <= 3; ++k) {
+    if (static_cast<std::size_t>(k - 1) >= bg.size()) break;
+    veld::SceneObject* layer = bg[static_cast<std::size_t>(k - 1)].get();
+    auto* sprite = layer ? layer->getComponent<veld::SpriteRenderer>() : nullptr;
+    if (sprite) sprite->setSprite("Sprites/" + arena + "/bg" + arena + "_" + veld::text::formatInt(k));
+  }
+  if (veld::SceneObject* fx = effMap.get()) show(fx->child(static_cast<std::size_t>(a - 1)), true);
+  veld::SceneObject* music = musicController.get();
+  auto* tracks = music ? music->getComponent<MusicChange>() : nullptr;
+  if (tracks && static_cast<std::size_t>(a - 1) < tracks->lstAudio.size())
+    tracks->playMusic(tracks->lstAudio[static_cast<std::size_t>(a - 1)]);
+}
+
+// ---------------------------------------------------------------- creation
+
+void GameView::onCreate() {
+  roundTime = 90;
+  pauseGame = false;
+
+  if (store().hasKey(Keys::isTut)) {
+    isTutorial = storedTutorialFlag();
+  } else {
+    isTutorial = true;
+    store().setString(Keys::isTut, "true");
+    store().save();
+  }
+  isOpenSkill2 = isOpenSkill3 = false;
+
+  CheckActiveHeroEnemy();
+  randomMap();
+  if (isTutorial)
+    if (veld::SceneObject* fx = effMap.get()) show(fx->child(1), true);
+  if (veld::Button* b = btnRegenHealth.get()) b->setInteractable(!isTutorial);
+  if (veld::Button* b = btnFreeCoins.get()) b->setInteractable(!isTutorial);
+
+  // Registered at creation so the relay made on the first frame finds them.
+  RegisterAllUpdater();
+
+  if (veld::Joystick* stick = joysticks.get()) stick->setActivated(false);
+  if (veld::Image* cover = img_nen.get()) {
+    cover->object().setActive(true);
+    veld::Handle<GameView> self(this);
+    veld::tweenAlpha(*cover, 0, 2.0f).setEase(veld::Ease::Linear).onComplete([self] {
+      if (GameView* v = self.get()) v->OnFadeInDone();
+    });
+  }
+}
+
+// ---------------------------------------------------------------- first frame
+
 void GameView::onFirstFrame() {
+  battleStarted = false;
+  if (veld::Button* b = btnMetaHuman.get()) EventListener::AddEvent({*b}, [this] { OnMetaHumanClick(); });
+  if (veld::Button* b = btnSkill4.get()) EventListener::AddEvent({*b}, [this] { OnclickSkill4(); });
+  if (veld::Text* t = txt_gold.get()) t->setText(veld::text::formatInt(store().getInt(Keys::key_gold)));
+
+  enemy = nullptr;
+  if (veld::SceneObject* opponents = listEnemy.get())
+    for (std::size_t i = 0; i < opponents->childCount(); ++i)
+      if (veld::SceneObject* c = opponents->child(i); c->activeInHierarchy()) {
+        enemy = c;
+        break;
+      }
+  if (veld::SceneObject* e = enemy.get())
+    if (auto* skeleton = e->getComponent<veld::Skeleton>()) skeleton->setFlipX(true);
+
+  if (DataManager::GetMusic())
+    if (veld::SoundSource* s = audio.get()) s->play();
+
   if (!gameController) {
     gameController = std::make_shared<Veldrun::Controller::Game::GameController>();
     gameController->StartController(this);
   }
+  if (!player)
+    if (veld::SceneObject* heroes = listPlayer.get())
+      for (std::size_t i = 0; i < heroes->childCount(); ++i)
+        if (veld::SceneObject* c = heroes->child(i); c->activeInHierarchy()) {
+          player = c->getComponent<PlayerView>();
+          break;
+        }
+  // `playerHandler` stays empty until the hero skills provide their gauge handler.
+
+  ApplyHeroRecord();
+  countDameSkill1 = 0;
+  if (PlayerView* p = player.get()) p->countWin = 1;
+  if (EnemyView* e = enemyView.get()) e->countWin = 1;
+
+  OfferTransformTrial();
+  AddItemEquip();
+  STTSkill = 0.1f;
 }
+
+void GameView::ApplyHeroRecord() {
+  PlayerView* p = player.get();
+  if (!p) return;
+  CharacterServices heroes;
+  CharacterServicesLocal& service = heroes;
+  const Character c = service.getCharacterByID(HeroId());
+  const float hd = c.heathdefault;
+  const float md = c.manadefault;
+  p->Health = hd + hd * (c.Health - hd) / 100;
+  healthPLFirst = p->Health;
+  p->heatlhDefault = hd;
+  p->Mana = md + md * (c.Mana - md) / 100;
+  p->manaDefault = md;
+  p->Armor = c.Armor;
+  p->Resist = c.Resist;
+  p->Spell = c.Spell;
+  p->Melee = c.Melee;
+  if (store().getInt(Keys::isTestedHeroes) == 1) {
+    // A trial hero fights with fixed damages, whatever its upgrades.
+    p->dameSkill1 = 30;
+    p->dameSkill2 = 35;
+    p->dameSkill3 = 25;
+    p->dameMelee = 20;
+  } else {
+    p->dameSkill1 = static_cast<float>(c.dameSkill1);
+    p->dameSkill2 = static_cast<float>(c.dameSkill2);
+    p->dameSkill3 = static_cast<float>(c.dameSkill3);
+    p->dameMelee = static_cast<float>(c.dameMelee);
+  }
+  p->isUnlockTranform = c.unlockTranform;
+  if (veld::Text* t = txt_healthPL.get()) t->setText(veld::text::formatInt(static_cast<std::int64_t>(p->Health)));
+}
+
+void GameView::OfferTransformTrial() {
+  const std::int32_t h = store().getInt(Game::idHero);
+  const std::int32_t n = store().getInt(Game::countMatch) + 1;
+  store().setInt(Game::countMatch, n);
+  const QV_Interface* platform = QV_Interface::Current.get();
+  const bool uiOff = platform && platform->IsTurnOffUI;
+  const PlayerView* p = player.get();
+  const bool offer = n > 3 && p && !p->isUnlockTranform && store().getInt(Keys::isTestedHeroes) != 1 &&
+                     store().getInt(Keys::isTryHero + veld::text::formatInt(h)) != 1;
+  if (offer && !uiOff) {
+    show(pn_POPUP.get(), true);
+    show(pn_TryTransform.get(), true);
+    if (veld::SceneObject* offerPanel = pn_TryTransform.get())
+      if (veld::SceneObject* pictures = offerPanel->child(1))
+        for (std::size_t i = 0; i < pictures->childCount(); ++i)
+          // Hero 0 has no picture: its offer shows none instead of a wrong one.
+          pictures->child(i)->setActive(h >= 1 && i == static_cast<std::size_t>(h - 1));
+    if (veld::Joystick* stick = joysticks.get()) stick->setActivated(false);
+    store().setInt(Game::countMatch, 0);
+    pauseGame = true;
+    return;
+  }
+  if (uiOff)
+    if (HUDController* layer = hudcontroller.get())
+      if (veld::CanvasGroup* group = layer->canvasGroup.get()) group->alpha = 0;
+  if (!offer) pauseGame = false;
+}
+
+// ---------------------------------------------------------------- the emblem
+
+void GameView::AddItemEquip() {
+  if (!store().hasKey(Keys::idItem)) return;
+  const std::int32_t e = store().getInt(Keys::idItem);
+  PlayerView* p = player.get();
+  if (e < 0 || e > 7 || !p) return;
+  ItemServices items;
+  ItemEquipServicesLocal& service = items;
+  const ItemEquip r = service.getItemEquipById(e + 1);
+  if (static_cast<std::size_t>(e) < lstIconsEquip.size())
+    if (veld::SceneObject* shown = p->obj_ItemEquip.get()) {
+      const std::string& picture = lstIconsEquip[static_cast<std::size_t>(e)];
+      if (auto* s = shown->getComponent<veld::SpriteRenderer>()) s->setSprite(picture);
+      if (veld::SceneObject* inner = shown->child(0))
+        if (auto* s = inner->getComponent<veld::SpriteRenderer>()) s->setSprite(picture);
+    }
+  const auto raise = [](float& stat, float percent) { stat = stat + percent * stat / 100; };
+  switch (e) {
+    case 0: raise(p->Mana, r.value1); raise(p->Melee, r.value2); raise(p->Spell, r.value3); break;
+    case 1: raise(p->Health, r.value1); raise(p->Armor, r.value2); raise(p->Resist, r.value3); break;
+    case 2: raise(p->Mana, r.value1); raise(p->Armor, r.value2); break;
+    case 3: raise(p->Health, r.value1); raise(p->Resist, r.value2); break;
+    case 4: raise(p->Health, r.value1); raise(p->Melee, r.value2); break;
+    case 5: raise(p->Mana, r.value1); raise(p->Spell, r.value2); break;
+    case 6: raise(p->Mana, r.value2); break;
+    case 7: p->critRate += r.value1; p->critPower += r.value2; break;
+    default: break;
+  }
+}
+
+// ---------------------------------------------------------------- fade-in
+
+void GameView::OnFadeInDone() {
+  if (veld::Image* cover = img_nen.get()) cover->object().setActive(false);
+  // While the trial offer is open the battle waits for it to close.
+  if (pauseGame) bannerHeld_ = true;
+  else StartFightBanner();
+  if (isTutorial) SetTutorial(2);
+  else show(pn_tutorials.get(), false);
+  isOpenSkill2 = isOpenSkill3 = false;
+  lockBought(btnSkill2.get());
+  lockBought(btnSkill3.get());
+}
+
+void GameView::StartFightBanner() {
+  bannerHeld_ = false;
+  BannerController* banner = banners.get();
+  if (!banner) return;
+  banner->object().setActive(true);
+  banner->StartFight();
+  startSequence(banner->DisableObj(), "DisableObj");
+}
+
+// ---------------------------------------------------------------- destruction
 
 void GameView::onDestroy() {
   UnRegisterAllUpdater();
   if (gameController) gameController->Destroy();
 }
+
+void GameView::ShowAddedGold(std::int32_t gold) {
+  if (veld::Text* t = txt_gold.get()) t->setText(veld::text::formatInt(gold));
+  if (veld::Button* b = btnFreeCoins.get()) b->object().setActive(false);
+  if (veld::Joystick* stick = joysticks.get()) stick->setActivated(true);
+}
+
+// ---------------------------------------------------------------- the bus
 
 void GameView::RegisterAllUpdater() {
   RegisterUpdater(VELD_NAMED(OnMoveUpdater));
@@ -48,24 +387,21 @@ void GameView::UnRegisterAllUpdater() {
 
 // Each updater reads the keys its command carries, so a poster that leaves
 // one out fails at once with the missing key's name. What the values then
-// drive (the fighter, the aiming marker and gauge) is not built yet.
+// drive (the fighter, the aiming marker and gauge) comes with the controls.
 
 void GameView::OnMoveUpdater(const Core::ParamDict& param) {
   const bool ismove = param.getBool(P::ISMOVE);
   // A move end carries only "ismove": the hero then gets axes 0 and 0.
   [[maybe_unused]] const float x = ismove ? param.getFloat(P::posX) : 0.0f;
   [[maybe_unused]] const float y = ismove ? param.getFloat(P::posY) : 0.0f;
-  // moves the hero: built with the fighter
 }
 
 void GameView::OnSkillSelectUpdater(const Core::ParamDict& param) {
   [[maybe_unused]] const float skill = param.getFloat(P::SKILL);
-  // stores the skill on the fighter: built with the fighter
 }
 
 void GameView::OnMetaHumanUpdater(const Core::ParamDict& param) {
   [[maybe_unused]] const bool on = param.getBool(P::ISMETAHUMAN);
-  // switches the transformation: built with the fighter
 }
 
 void GameView::OnSKillUpdater(const Core::ParamDict& param) {
@@ -75,7 +411,6 @@ void GameView::OnSKillUpdater(const Core::ParamDict& param) {
   [[maybe_unused]] const float markerY = param.getFloat(P::POS_LOCATE_Y);
   [[maybe_unused]] const bool ispower = param.getBool(P::ISPOWER);
   [[maybe_unused]] const std::int32_t count = param.getInt(P::COUNTDAME);
-  // takes the mana and launches the skill: built with the skill controls
 }
 
 void GameView::OnLocateSkillUpdater(const Core::ParamDict& param) {
@@ -85,20 +420,17 @@ void GameView::OnLocateSkillUpdater(const Core::ParamDict& param) {
   [[maybe_unused]] const bool ispower = param.getBool(P::ISPOWER);
   // Only the frames on which the charge ticks carry a count.
   [[maybe_unused]] const std::int32_t count = param.has(P::COUNTDAME) ? param.getInt(P::COUNTDAME) : 0;
-  // moves the marker and lights the gauge: built with the skill controls
 }
 
 void GameView::OnArrowSkillUpdater(const Core::ParamDict& param) {
   // The angle matters only while a skill button is held.
   if (!isPower) return;
   [[maybe_unused]] const float angle = param.getFloat(P::angle);
-  // turns the aiming arrow: built with the skill controls
 }
 
 void GameView::OnMeleeUpdater(const Core::ParamDict& param) {
   [[maybe_unused]] const bool ismelee = param.getBool(P::ISMELEE);
   [[maybe_unused]] const bool dashRight = param.getBool(P::DASHDIRRIGHT);
-  // starts the dash: built with the fighter
 }
 
 }  // namespace Veldrun::View::Game

@@ -12,6 +12,7 @@
 #include "engine/time/sequence.h"
 #include "game/core/bus/view_script.h"
 #include "game/fight/fight_fwd.h"
+#include "game/platform/fight_rewards.h"
 
 namespace veld {
 class SceneObject;
@@ -23,9 +24,11 @@ class Joystick;
 class SoundSource;
 }  // namespace veld
 
+class ListSound;
+
 namespace Veldrun::View::Game {
 
-class GameView : public Core::View::ViewScript {
+class GameView : public Core::View::ViewScript, public IFightGoldView {
   VELD_TYPE("Veldrun.View.Game.GameView")
 
  public:
@@ -167,14 +170,36 @@ class GameView : public Core::View::ViewScript {
   // ---- tutorial ----
   void SetTutorial(long id);
 
+  // ---- platform ----
+  void ShowAddedGold(std::int32_t gold) override;
+
  protected:
   void onCreate() override;
   void onFirstFrame() override;
+  void onFrame() override;
   void onDestroy() override;
 
  private:
   void RegisterAllUpdater();
   void UnRegisterAllUpdater();
+  // The hero and opponent of this fight, from the store (with their fallbacks).
+  int HeroId() const;
+  static int OpponentId();
+  void ApplyHeroRecord();
+  void OfferTransformTrial();
+  void OnFadeInDone();
+  void StartFightBanner();
+  void RoundClock();
+  void EaseBars();
+  void ChargeMana();
+  void SkillDistanceRule();
+
+  void ShowOutOfMana();
+  // Plays a clip of the fight's sound bank.
+  void playClip(std::string ListSound::*clip);
+  void post(const char* command, const Core::ParamDict& param);
+
+  bool bannerHeld_ = false;  // the fade-in ended while the trial offer was open
 };
 
 }  // namespace Veldrun::View::Game

@@ -125,6 +125,8 @@ void QV_Interface::OnRewardAdcallback() {
     default:  // 6, 7 and 9 belong to the menu; other ids grant nothing
       break;
   }
+  // A grant must survive a crash or a quit before the next save.
+  veld::prefs().save();
 }
 
 bool QV_Interface::AddCoins(int coin) {
@@ -134,6 +136,7 @@ bool QV_Interface::AddCoins(int coin) {
     return false;
   }
   const std::int32_t gold = addToStored(GlobalData::KEYDATA::key_gold, coin);
+  veld::prefs().save();
   if (IFightGoldView* view = onObject<IFightGoldView>(kGameManager)) view->ShowAddedGold(gold);
   veld::log::info("Add" + veld::text::formatInt(coin));
   return true;
@@ -155,7 +158,10 @@ void QV_Interface::ClickDownloadGame() {
     say("the download reward was paid before");
     return;
   }
-  if (AddCoins(DownloadRewardCoins)) veld::prefs().setInt(kPushKey, 1);
+  if (AddCoins(DownloadRewardCoins)) {
+    veld::prefs().setInt(kPushKey, 1);
+    veld::prefs().save();
+  }
 }
 
 void QV_Interface::UnlockAchie(int) {}

@@ -216,7 +216,7 @@ std::vector<Expect> sceneTable() {
                         "enemy_barHeathGreen", "enemy_barMana"})
     t.push_back({b, {{"filled bar", barFill()}}});
   for (int k = 0; k < 4; ++k)
-    t.push_back({"EffMap/#" + std::to_string(k), {{"hidden", hidden()}, {"particles", [](const veld::SceneObject& o) {
+    t.push_back({"EffMap/#" + std::to_string(k), {{"particles", [](const veld::SceneObject& o) {
                                                      return o.getComponentInChildren<veld::ParticleSystem>(true) != nullptr;
                                                    }}}});
   for (int i = 0; i < 14; ++i) t.push_back({"pn_POPUP/#" + std::to_string(i), {{"hidden", hidden()}}});
@@ -282,7 +282,10 @@ TEST_F(GamePlayScene, FightersCarryTheirHeroRigAndAnchors) {
     const bool enemy = row.list == "ListEnemy";
     EXPECT_NE(f->name().find(row.name), std::string::npos) << where << " is " << f->name();
     EXPECT_EQ(f->tag(), enemy ? "Enemy" : "Player") << where;
-    EXPECT_FALSE(f->activeSelf()) << where << ": the set-up shows it";
+    // Only the fighters the set-up picked are shown (the first start's tutorial fight).
+    const GameView* view = at("GameManager")->getComponent<GameView>();
+    const bool picked = f == view->listPlayer->child(0) || f == &view->enemyView->object();
+    EXPECT_EQ(f->activeSelf(), picked) << where;
     EXPECT_EQ(f->childCount(), enemy ? 10u : 12u) << where;
     auto* sk = f->getComponent<veld::Skeleton>();
     ASSERT_NE(sk, nullptr) << where;

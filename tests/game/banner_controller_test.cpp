@@ -49,6 +49,7 @@ struct BannerScene : ::testing::Test {
     for (const char* clip : {"banner_fight", "banner_win", "banner_lose", "hit1"})
       veld::audioClips().add({clip, 1.5f, ""});
     veld::installRuntimeSystems(rt);
+    store.setString("isTut", "false");  // a fight after the tutorial
 
     view = &rt.createObject("GameManager").addComponent<GameView>();
     stick = &rt.createObject("Joystick").addComponent<veld::Joystick>();

@@ -387,6 +387,19 @@ Image star() {
   return img;
 }
 
+// An emblem: a shield in its own colour with k + 1 points on its star.
+Image emblem(int k) {
+  static constexpr std::uint32_t colours[8] = {0x3a7ad8, 0x4aa84a, 0x8a8a9a, 0x2ab0a0,
+                                               0xd04030, 0x9040d0, 0x30a0e0, 0xe0a020};
+  Image img(128, 128);
+  const std::vector<P> shield{{14, 14}, {114, 14}, {114, 62}, {64, 122}, {14, 62}};
+  img.polygon({{8, 8}, {120, 8}, {120, 64}, {64, 128}, {8, 64}}, kInk);
+  img.polygon(shield, hex(colours[k]));
+  img.polygon({{14, 14}, {114, 14}, {114, 30}, {14, 30}}, withAlpha(hex(0xffffff), 0.35f));
+  img.polygon(starPoints({64, 60}, 30, 13, k + 3, 0), hex(0xfff4c0));
+  return img;
+}
+
 Image flag(bool english) {
   Image img(128, 96);
   const P lo{4, 8}, hi{124, 88};
@@ -525,6 +538,7 @@ int writeSprites(const std::filesystem::path& out) {
   w.save([=] { return gem(); }, "Icons/gem");
   w.save([=] { return lock(); }, "Icons/lock");
   w.save([=] { return star(); }, "Icons/star");
+  for (int k = 0; k < 8; ++k) w.save([=] { return emblem(k); }, "Icons/emblem" + std::to_string(k + 1));
   w.save([=] { return flag(true); }, "Icons/flag_en");
   w.save([=] { return flag(false); }, "Icons/flag_vi");
   w.save([=] { return button(256, 96, 30); }, "UI/button");
