@@ -1,6 +1,7 @@
 #include "content/content.h"
 
 #include "content/gameplay/gameplay_scene.h"
+#include "content/menu_stand_in.h"
 #include "content/showcase.h"
 #include "engine/core/runtime.h"
 
@@ -11,6 +12,7 @@ void registerAll(veld::Runtime& rt) {
   rt.registerScene("Empty", [](veld::Runtime&, veld::Scene&) {});
   registerShowcase(rt);
   registerGamePlay(rt);
+  registerMenuStandIn(rt);
 }
 
 // The fight opens first until the menu scene exists.

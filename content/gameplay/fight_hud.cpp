@@ -140,7 +140,7 @@ FightHud buildFightHud(veld::Runtime& rt) {
   h.txtRoundTime = &words(top, "txt_roundTime", {640, 50}, {120, 70}, "90", 50, kGoldText).object();
   picture(top, "GoldIcon", {594, 118}, {30, 30}, "Sprites/Icons/gold");
   h.txtGold = &words(top, "txt_gold", {660, 118}, {100, 30}, "0", 24, kGoldText, veld::TextAlign::Left).object();
-  Node freeCoins = box(top, "btnFreeCoins", {702, 118}, {36, 36});
+  Node freeCoins = box(top, "btnFreeCoins", {748, 118}, {36, 36});
   buttonOn(freeCoins, "Sprites/UI/button_round", {1, 0.8f, 0.25f, 1}, "+", 28);
   h.btnFreeCoins = &freeCoins.object();
   Node regen = box(top, "btnRegenHealth", {246, 110}, {68, 34});
@@ -365,10 +365,12 @@ FightHud buildFightHud(veld::Runtime& rt) {
     Node p = popup(pops, "pn_Push");
     Node panelObj = picture(p, "pn_FreeCoin", {640, 360}, {620, 420}, "Sprites/UI/panel");
     panelObj.component<veld::Image>().raycastTarget = true;
-    h.imgPush = &picture(panelObj, "img_Push", {640, 270}, {120, 120}, "Sprites/Icons/star").object();
-    h.txtInforPush = &words(panelObj, "txt_inforPush", {640, 390}, {560, 110}, "", 26).object();
-    h.btnDownload = &button(panelObj, "btnDownload", {540, 500}, {200, 64}, "GET", {0.5f, 0.9f, 0.5f, 1}).object();
-    h.btnCancelPush = &button(panelObj, "btnCancel", {760, 500}, {180, 64}, "CLOSE", {1, 0.8f, 0.3f, 1}).object();
+    // Placed inside the panel (its top-left corner is at 330, 150), so that
+    // a click on them is not a click outside it.
+    h.imgPush = &picture(panelObj, "img_Push", {310, 120}, {120, 120}, "Sprites/Icons/star").object();
+    h.txtInforPush = &words(panelObj, "txt_inforPush", {310, 240}, {560, 110}, "", 26).object();
+    h.btnDownload = &button(panelObj, "btnDownload", {210, 350}, {200, 64}, "GET", {0.5f, 0.9f, 0.5f, 1}).object();
+    h.btnCancelPush = &button(panelObj, "btnCancel", {430, 350}, {180, 64}, "CLOSE", {1, 0.8f, 0.3f, 1}).object();
     h.push = &p.object();
     h.pushPanel = &panelObj.object();
   }

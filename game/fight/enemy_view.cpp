@@ -1,3 +1,371 @@
 #include "game/fight/enemy_view.h"
 
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/anim/animator.h"
+#include "engine/anim/skeleton.h"
+#include "engine/core/object.h"
+#include "engine/core/runtime.h"
+#include "engine/input/joystick.h"
+#include "engine/log/log.h"
+#include "engine/physics/body.h"
+#include "engine/physics/circle_collider.h"
+#include "engine/random/random.h"
+#include "engine/store/preference_store.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/core/audio/list_sound.h"
+#include "game/core/data/character_services.h"
+#include "game/core/tables/keys.h"
+#include "game/core/util/utils.h"
+#include "game/fight/banner_controller.h"
+#include "game/fight/game_view.h"
+#include "game/fight/hud_controller.h"
+#include "game/fight/knockout.h"
+#include "game/fight/player_view.h"
+#include "game/platform/qv_interface.h"
+
+using Veldrun::View::Game::GameView;
+using Veldrun::View::Game::PlayerView;
+using Anim = PlayerConstant::NameAnimation;
+using Data = GlobalData::KEYDATA;
+using GameKey = PlayerConstant::KEYGAME;
+using Mission = GlobalData::ArchivementInfor;
+
+namespace {
+
+using namespace Veldrun::Fight;
+
+constexpr std::int64_t kFirstEnemy = 1;
+constexpr std::int64_t kLastEnemy = 20;
+constexpr const char* kMultiplayRate = "0.3-0.2-0.2-0.2-1.417-2";
+
+std::vector<std::string> SplitDash(std::string_view text) {
+  std::vector<std::string> out;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t dash = text.find('-', start);
+    out.emplace_back(text.substr(start, dash == std::string_view::npos ? std::string_view::npos : dash - start));
+    if (dash == std::string_view::npos) break;
+    start = dash + 1;
+  }
+  return out;
+}
+
+bool Showing(const veld::Handle<veld::SceneObject>& o) { return o && o->activeInHierarchy(); }
+
+// A first-time mission: marked achieved and unpaid, then the layer pays it.
+void MissionStep(const std::string& key, HUDController* hud) {
+  auto& store = veld::prefs();
+  if (store.hasKey(key)) return;
+  store.setInt(key, 1);
+  store.setInt(key + "Gifted", 0);
+  if (hud) hud->CheckSuccessArchivement();
+}
+
+}  // namespace
+
 veld::Handle<EnemyView> EnemyView::instance;
+
+EnemyView* EnemyView::Instance() { return instance.get(); }
+
+EnemyView::EnemyView() {
+  // The victory pop-up is a delayed call by its method name.
+  registerAction(VELD_NAMED(ShowPopupWin));
+}
+
+// ---- set-up ----
+
+void EnemyView::onCreate() {
+  auto& store = veld::prefs();
+  if (Utils::IsBool(store.getString(Data::isTut))) {
+    // The tutorial opponent has no record.
+    Heath = 100;
+    healthDefault = 100;
+  } else {
+    const std::string mode = store.getString(GameKey::modeGame);
+    std::int64_t id = 0;
+    if (mode == GameKey::modeStoryPlay)
+      id = store.hasKey(GameKey::idEnemy) ? store.getInt(GameKey::idEnemy) : kFirstEnemy;
+    else if (mode == GameKey::modeFightPlay)
+      id = store.getInt(GameKey::idBossFightPlay);
+    else if (mode == GameKey::modeMultiPlay)
+      id = store.getInt(GameKey::idBossMultiPlayer);
+
+    if (id >= kFirstEnemy && id <= kLastEnemy) enemyGlobal = enemySVGlobal.GetEnemyByID(id);
+    if (enemyGlobal.getId() != id || id < kFirstEnemy || id > kLastEnemy) {
+      // An empty record would give a 0-health opponent that no hit can knock out.
+      veld::log::warning("No opponent for mode \"" + mode + "\" and id " + std::to_string(id) +
+                         "; fighting opponent " + std::to_string(kFirstEnemy));
+      enemyGlobal = enemySVGlobal.GetEnemyByID(kFirstEnemy);
+    }
+  }
+  Mana = 100;
+}
+
+void EnemyView::onFirstFrame() {
+  canScale = true;
+  isDie = false;
+  GetEnemy();
+  SetRate();
+  const veld::Vec3 at = object().position();
+  posEnemy = {at.x, at.y, 0};
+  speed = 23;
+
+  auto& store = veld::prefs();
+  const std::int32_t heroId = store.getInt(Data::isTestedHeroes) == 1 ? store.getInt(Data::idHeroesGift)
+                                                                       : store.getInt(GameKey::idHero);
+  if (veld::SceneObject* list = listPlayer.get())
+    if (heroId >= 0) thePlayer = list->child(static_cast<std::size_t>(heroId));
+
+  if (auto* sk = object().getComponent<veld::Skeleton>()) {
+    skeletonAni = sk;
+    headBone = sk->findBone("bone3");
+    rightHand = sk->findBone("bone7");
+    leftHand = sk->findBone("bone4");
+  }
+  if (auto* a = object().getComponent<veld::Animator>()) anim = a;
+  if (veld::SceneObject* p = thePlayer.get()) playerView = p->getComponent<PlayerView>();
+  if (veld::SceneObject* holder = veld::runtime().find("HUD")) hudcontroller = holder->getComponent<HUDController>();
+  changeState = 6;
+}
+
+void EnemyView::GetEnemy() {
+  auto& store = veld::prefs();
+  if (!Utils::IsBool(store.getString(Data::isTut))) {
+    Heath = static_cast<float>(Utils::GetInt(enemyGlobal.getHealth()));
+    healthDefault = Heath;
+  }
+  Mana = 100;
+  if (GameView* view = gameView.get())
+    if (veld::Text* label = view->txt_healthEn.get()) label->setText(std::to_string(static_cast<int>(Heath)));
+  dameEnemys = enemyGlobal.getDame();
+}
+
+void EnemyView::SetRate() {
+  const bool multi = veld::prefs().getString(GameKey::modeGame) == GameKey::modeMultiPlay;
+  const std::vector<std::string> f = SplitDash(multi ? std::string(kMultiplayRate) : enemyGlobal.getRate());
+  // A short text (the tutorial opponent has none) leaves the missing rates at 0.
+  auto field = [&](std::size_t i) { return i < f.size() ? Utils::GetFloat(f[i]) : 0.0f; };
+  normalRate = field(0);
+  closeRate = field(1);
+  aiStateLife = field(2);
+  hitRate = field(3);
+  meleeRate = field(4);
+}
+
+void EnemyView::onFrame() {
+  ScaleCheck();
+  // The decision loop comes with the opponent's moves.
+}
+
+void EnemyView::ScaleCheck() {
+  if (!canScale) return;
+  veld::Skeleton* sk = skeletonAni.get();
+  veld::SceneObject* p = thePlayer.get();
+  if (!sk || !p) return;
+  sk->setFlipX(object().position().x > p->position().x);
+}
+
+void EnemyView::OnDefaultSetAnim(bool _isMove, bool _isHit, bool _isMelee, bool _isPower, bool _isDash,
+                                 bool _isSkill, bool _isRestoreMana) {
+  if (veld::Animator* a = anim.get()) {
+    a->setBool(Anim::isMove, _isMove);
+    a->setBool(Anim::isHit, _isHit);
+    a->setBool(Anim::isMelee, _isMelee);
+    a->setBool(Anim::isPower, _isPower);
+    a->setBool(Anim::isDash, _isDash);
+    a->setBool(Anim::isSkill, _isSkill);
+    a->setBool(Anim::isRestoreMana, _isRestoreMana);
+  }
+  isMove = _isMove;
+  isHit = _isHit;
+  isPower = _isPower;
+}
+
+// ---- knockout ----
+
+void EnemyView::CheckDie() {
+  if (Heath > 0 || isDie) return;
+  // The death cry plays on the opponent skill player's bank, which comes with the hero skills.
+
+  GameView* view = gameView.get();
+  PlayerView* hero = playerView.get();
+  if (!hero && view) hero = view->player.get();
+
+  Heath = 0;
+  OnDefaultSetAnim(false, false, false, false, false, false, false);
+  isDie = true;
+  if (veld::Animator* a = anim.get()) a->setBool(Anim::isDie, true);
+  if (hero) hero->OnDefaultSetAnim(false, false, false, false, false, false, false, false);
+  Fall(object());
+
+  // A fight the hero's knockout already decided: the opponent only falls.
+  if (hero && hero->isEndround) return;
+
+  if (hero) hero->countWin += 1;
+  veld::runtime().clock().setTimeScale(kKnockoutTimeScale);
+  // Both counters start at 1, so the first knockout ends the match.
+  if (!hero || hero->countWin != 2) return;
+
+  if (view && view->winPlayer.size() > 1 && view->WinOnOff.size() > 1)
+    if (veld::Image* mark = view->winPlayer[1].get()) mark->overrideSprite = view->WinOnOff[1];
+  BannerController* banner = view ? view->banners.get() : nullptr;
+  if (banner) banner->object().setActive(true);
+  hero->setEnabled(false);
+  if (banner) banner->StartWin();
+
+  auto& store = veld::prefs();
+  if (store.getString(GameKey::modeGame) == GameKey::modeStoryPlay) {
+    const std::int32_t v = store.getInt(GameKey::idEnemy);
+    idBossNow = v;
+    const Enemy next = enemySVGlobal.GetEnemyByID(v + 1);
+    if (store.getInt(Data::isTestedHeroes) != 1) {
+      if (next.getId() == v + 1) {
+        if (!next.getUnlock()) enemySVGlobal.SaveUnlockEnemy(v + 1, true);
+        store.setInt(GameKey::idEnemy, v + 1);
+      } else {
+        // Past the last opponent the ladder stays where it is.
+        store.setInt(GameKey::idEnemy, v);
+      }
+      store.save();
+    }
+  }
+
+  setEnabled(false);
+  if (view)
+    if (veld::Joystick* stick = view->joysticks.get()) stick->setActivated(false);
+
+  if (store.getInt(Data::isTestedHeroes) == 1) {
+    // A hero trial ends with the sale panel, not the victory pop-up.
+    if (view) Show(view->pn_POPUP.get(), true);
+    HUDController* hud = hudcontroller.get();
+    if (!hud && view) hud = view->hudController.get();
+    if (hud) Show(hud->pn_SaleHeroes.get(), true);
+    store.setInt(Data::isTestedHeroes, 0);
+    store.save();
+    if (banner) banner->object().setActive(false);
+    veld::log::info("vao test = 1");
+  } else {
+    invoke("ShowPopupWin", kPopupDelay);
+    veld::log::info("vao test = 0");
+  }
+}
+
+void EnemyView::ShowPopupWin() {
+  GameView* view = gameView.get();
+  HUDController* hud = hudcontroller.get();
+  if (!hud && view) hud = view->hudController.get();
+  auto& store = veld::prefs();
+  QV_Interface* platform = QV_Interface::Current.get();
+
+  if (hud)
+    if (veld::CanvasGroup* g = hud->canvasGroup.get()) g->alpha = 1;
+  if (platform) platform->ShowInterstitialAd();
+  veld::runtime().clock().setTimeScale(1);
+
+  const std::int32_t c = CountUp(Data::countCheckRate);
+  store.setInt(Data::countLose, 0);
+  // A victory opens the prompt but leaves "rated" to the defeat and the rate button.
+  if ((c == 1 || c % 4 == 0) && store.getInt(kRated) != 1)
+    if (hud) Show(hud->pn_Rate.get(), true);
+
+  if (view) {
+    if (BannerController* banner = view->banners.get()) banner->object().setActive(false);
+    if (view->soundManager)
+      if (auto* bank = view->soundManager->getComponent<ListSound>()) bank->playSound(bank->soundWin);
+  }
+  veld::SceneObject* panel = nullptr;
+  if (view)
+    if (veld::SceneObject* pops = view->pn_POPUP.get()) {
+      pops->setActive(true);
+      panel = pops->child(2);
+      Show(panel, true);
+    }
+
+  const bool rateShowing = hud && Showing(hud->pn_Rate);
+  if (!platform || platform->PushEnable != 1) {
+    store.setInt(kPush, 0);
+  } else if (store.getInt(kPush) == 0 && !rateShowing) {
+    platform->EnablePushPopup();
+  }
+
+  int gold = 0, gems = 0, score = 0;
+  const std::string mode = store.getString(GameKey::modeGame);
+  if (mode == GameKey::modeFightPlay) {
+    gold = veld::random().range(3000, 5000);
+    gems = 5;
+    score = veld::random().range(1500, 3000);
+    MissionStep(Mission::mission3, hud);
+    store.setInt(Data::countWinFightMode, store.getInt(Data::countWinFightMode) + 1);
+    ShowChild(panel, 12, false);
+    ShowChild(panel, 13, false);
+    ShowChild(panel, 14, true);
+    const bool pushShowing = hud && Showing(hud->pn_Push);
+    if (hud && !Showing(hud->pn_Rate) && !pushShowing) hud->OnShowGiftBox(1, true);
+  } else if (mode == GameKey::modeStoryPlay) {
+    const Enemy beaten = enemySVGlobal.GetEnemyByID(idBossNow);
+    if (!beaten.getIsFighted()) {
+      gold = beaten.getgoldFirst();
+      enemySVGlobal.SaveIsFighted(idBossNow, true);
+    } else {
+      gold = beaten.getgoldDefault();
+    }
+    score = veld::random().range(1000, 2000);
+    MissionStep(Mission::mission2, hud);
+    if (store.getInt(GameKey::idEnemy) == 3) {
+      CharacterServices heroes;
+      if (!heroes.getCharacterByID(1).getUnlock()) {
+        store.setInt(Data::isUnlockBrovak, 1);
+        if (hud) Show(hud->popup_UnlockHeroes.get(), true);
+      }
+    }
+    ShowChild(panel, 12, true);
+    ShowChild(panel, 13, true);
+    ShowChild(panel, 14, false);
+    if (hud && !Showing(hud->popup_UnlockHeroes)) hud->OnShowGiftBox(1, true);
+  } else if (mode == GameKey::modeMultiPlay) {
+    gold = veld::random().range(3000, 5000);
+    score = veld::random().range(1500, 3000);
+    const std::int32_t wins = store.getInt(Data::countWinMultiMode) + 1;
+    store.setInt(Data::countWinMultiMode, wins);
+    store.setInt(Data::scorePlayer, store.getInt(Data::scorePlayer) + 10 * wins);
+    MissionStep(Mission::mission4, hud);
+    ShowChild(panel, 12, false);
+    ShowChild(panel, 13, false);
+    ShowChild(panel, 14, true);
+    if (hud) hud->OnShowGiftBox(0.5f, true);
+  }
+
+  // Read after the missions, which pay into the balance themselves.
+  store.setInt(Data::key_KC, store.getInt(Data::key_KC) + gems);
+  store.setInt(Data::key_gold, store.getInt(Data::key_gold) + gold);
+  store.setInt(Data::goldDoubleMore, gold);
+  store.setInt(Data::kcDoubleMore, gems);
+  store.save();
+
+  if (hud) {
+    SetLabel(hud->vl_Score, score);
+    SetLabel(hud->vl_Gold, gold);
+    SetLabel(hud->vl_RP, gems);
+  }
+}
+
+veld::Sequence EnemyView::IEdecreaseTimeScale() {
+  const veld::Handle<EnemyView> self(this);
+  while (self && time > 0.5f) {
+    time -= 0.05f;
+    std::ostringstream text;
+    text << time;
+    veld::log::info(text.str());
+    veld::runtime().clock().setTimeScale(time);
+    co_await veld::wait(0.05f);
+  }
+  if (!self) co_return;
+  time = 1;
+  veld::runtime().clock().setTimeScale(1);
+}

@@ -51,6 +51,8 @@ class EnemyView : public veld::Component {
 
   static constexpr float SPEED_MOVE = 0.13f;  // seconds of a move tween per unit of distance
 
+  EnemyView();
+
   // Nothing stores into it, so it stays empty.
   static veld::Handle<EnemyView> instance;
   static EnemyView* Instance();
@@ -165,6 +167,11 @@ class EnemyView : public veld::Component {
   veld::Sequence IEEndHit(float t);
   veld::Sequence IEEndMeleeAttack();
   veld::Sequence IEdecreaseTimeScale();
+
+ protected:
+  void onCreate() override;  // the record choice, before the first frame
+  void onFirstFrame() override;
+  void onFrame() override;
 
  private:
   void GetEnemy();

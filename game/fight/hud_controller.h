@@ -3,10 +3,16 @@
 // and replaying, skills bought in the fight, missions, reward doubling, the
 // gift box, the trial and unlock videos, and the result panels' texts. The
 // platform services find it here by object name.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/time/sequence.h"
 #include "game/fight/fight_fwd.h"
+#include "game/platform/fight_rewards.h"
 
 namespace veld {
 class SceneObject;
@@ -16,7 +22,7 @@ class Button;
 class CanvasGroup;
 }  // namespace veld
 
-class HUDController : public veld::Component {
+class HUDController : public veld::Component, public IFightRewards {
   VELD_TYPE("HUDController")
 
  public:
@@ -93,7 +99,7 @@ class HUDController : public veld::Component {
   void OnClickRate();
   void Rate();
   void ShakeText(veld::Text& txt);
-  void UnlockBrovak(int id);
+  void UnlockBrovak(int id) override;
   bool CheckPopupActive();
 
   // ---- called by other code ----
@@ -103,9 +109,44 @@ class HUDController : public veld::Component {
   void OnShowGiftBox(float time, bool isActive);
   veld::Sequence ShowLosePOPUP();
   veld::Sequence ShowWinPOPUP();
-  void AddCoinDoubleResult();
-  void OnCallbackGiftBox();
+  void AddCoinDoubleResult() override;
+  void OnCallbackGiftBox() override;
   void CloseIfClickedOutsideRatePopUp(veld::SceneObject& panel);
   void CloseIfClickedOutside(veld::SceneObject& panel);
   veld::Sequence IEEffectPopUpVictory();
+
+  // ---- the platform facade's rewards (the others are above) ----
+  void ShowGold(std::int32_t gold) override;
+  void StartTransformTrial(std::int32_t idHero) override;
+  void RestartTestHeroes() override;
+  void ShowPushPopup(const std::string& info) override;
+  void HidePushPanel() override;
+
+  // The app's store page opened by the rating button: the program's value,
+  // else VELDRUN_STORE_LINK, else none (nothing opens).
+  static void SetStoreLinkSetting(std::optional<std::string> link);
+  static std::string StoreLinkSetting();
+
+ protected:
+  void onCreate() override;
+  void onFirstFrame() override;
+  void onFrame() override;
+
+ private:
+  Veldrun::View::Game::GameView* view();
+  void setJoystick(bool on);
+  veld::SceneObject* popUpChild(std::size_t index) const;
+  bool otherPopUpOn(std::size_t except) const;
+  // Pop-ups that stop the clock keep the scale they found, so closing one
+  // during the knockout's slow motion does not speed the fight up.
+  void stopClock();
+  void restoreClock();
+  // The cross-promotion closed: with nothing else open the fight runs again.
+  void closedCrossPromotion();
+  bool clickedOutside(veld::SceneObject& panel) const;
+  void openSkill(int stt);
+  void fadeOut(std::function<void()> done);
+  void hideHeroPicture(std::int32_t idHero);
+
+  float resumeScale_ = 0;  // 0: nothing remembered
 };

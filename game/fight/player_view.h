@@ -25,6 +25,8 @@ class PlayerView : public Core::View::ViewScript {
   VELD_TYPE("Veldrun.View.Game.PlayerView")
 
  public:
+  PlayerView();
+
   // The fighter order: which hero a hero object is (not the menu's hero id).
   enum class Character : std::int32_t {
     Kestrin = 0,

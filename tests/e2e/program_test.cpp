@@ -85,13 +85,16 @@ std::optional<nlohmann::json> readJson(const fs::path& file) {
   return nlohmann::json::parse(in, nullptr, false);
 }
 
-std::optional<int> storedTaps(const fs::path& dump) {
+// An int of a store dump: 0 when absent, nothing when the dump is unreadable.
+std::optional<int> storedInt(const fs::path& dump, const std::string& key) {
   auto doc = readJson(dump);
   if (!doc || doc->is_discarded()) return std::nullopt;
   const auto& v = (*doc)["values"];
-  if (!v.contains("showcase_taps")) return 0;
-  return v["showcase_taps"].value("int", -1);
+  if (!v.contains(key)) return 0;
+  return v[key].value("int", -1);
 }
+
+std::optional<int> storedTaps(const fs::path& dump) { return storedInt(dump, "showcase_taps"); }
 
 struct Rgba {
   int width = 0, height = 0;
@@ -162,6 +165,29 @@ class Program : public ::testing::Test {
 };
 
 const char* kTapScript = R"([{"wait": 0.3}, {"tap": "Canvas/Counter/TapButton"}, {"wait": 0.2}])";
+
+// A story fight paused and left for the menu, then the menu's way back in:
+// the fight counts both matches and marks the way home.
+TEST_F(Program, FightLeftThroughThePauseMenuAndStartedAgain) {
+  fs::create_directories(dir_ / "data");
+  {
+    std::ofstream store(dir_ / "data" / "prefs.json");
+    store << R"({"format":"veldrun-store","version":1,"values":{"":{"text":"storyPlay"},"isTut":{"text":"false"},)"
+             R"("idHero":{"int":3},"idEnemy":{"int":2},"firstLose":{"int":1}}})";
+  }
+  const fs::path script = write("leave.json", R"([{"wait": 5},
+    {"tap": "Canvas/HUD/TopBar/btnPause"}, {"wait": 0.3},
+    {"tap": "Canvas/HUD/pn_POPUP/PopupPause/btnHome"}, {"wait": 0.3},
+    {"tap": "Canvas/HUD/pn_POPUP/PopupLeave/btnYes"}, {"wait": 1.5},
+    {"tap": "Canvas/btnFight"}, {"wait": 1}])");
+  const Outcome r = veldrun({"--headless", "--data-dir", (dir_ / "data").string(), "--script", script.string(),
+                             "--dump-store", (dir_ / "out.json").string()},
+                            "leave.log");
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_EQ(storedInt(dir_ / "out.json", "countMatch"), 2) << r.output;
+  EXPECT_EQ(storedInt(dir_ / "out.json", "nextfightplay"), 0);
+  EXPECT_TRUE(fs::exists(dir_ / "data" / "prefs.json"));
+}
 
 TEST_F(Program, HeadlessScriptedTapWritesTheStore) {
   const fs::path script = write("tap.json", kTapScript);
