@@ -46,6 +46,8 @@
 #include "game/fight/hud_controller.h"
 #include "game/fight/list_effect.h"
 #include "game/fight/player_view.h"
+#include "game/platform/qv_ad.h"
+#include "game/platform/qv_interface.h"
 
 namespace {
 
@@ -173,6 +175,7 @@ std::vector<Expect> sceneTable() {
       {"EffMap", {{"4 arena effects", children(4)}}},
       {"SoundManager", {{"ListSound", has<ListSound>()}, {"SoundSource", has<veld::SoundSource>()}}},
       {"Sound_Enemy2", {{"ListSound", has<ListSound>()}, {"SoundSource", has<veld::SoundSource>()}}},
+      {"Platform", {{"QV_Interface", has<QV_Interface>()}, {"QV_Ad", has<QV_Ad>()}}},
       {"SkillPlayer_Manager", {}},
       {"SetCollider", {{"CircleCollider", has<veld::CircleCollider>()}, {"trigger", trigger(true)},
                        {"Body", has<veld::Body>()}}},
