@@ -23,6 +23,7 @@
 #include "game/core/tables/keys.h"
 #include "game/core/util/utils.h"
 #include "game/fight/banner_controller.h"
+#include "game/fight/fight_ids.h"
 #include "game/fight/game_view.h"
 #include "game/fight/hud_controller.h"
 #include "game/fight/knockout.h"
@@ -41,7 +42,6 @@ namespace {
 using namespace Veldrun::Fight;
 
 constexpr std::int64_t kFirstEnemy = 1;
-constexpr std::int64_t kLastEnemy = 20;
 constexpr const char* kMultiplayRate = "0.3-0.2-0.2-0.2-1.417-2";
 
 std::vector<std::string> SplitDash(std::string_view text) {
@@ -87,20 +87,14 @@ void EnemyView::onCreate() {
     Heath = 100;
     healthDefault = 100;
   } else {
-    const std::string mode = store.getString(GameKey::modeGame);
-    std::int64_t id = 0;
-    if (mode == GameKey::modeStoryPlay)
-      id = store.hasKey(GameKey::idEnemy) ? store.getInt(GameKey::idEnemy) : kFirstEnemy;
-    else if (mode == GameKey::modeFightPlay)
-      id = store.getInt(GameKey::idBossFightPlay);
-    else if (mode == GameKey::modeMultiPlay)
-      id = store.getInt(GameKey::idBossMultiPlayer);
-
-    if (id >= kFirstEnemy && id <= kLastEnemy) enemyGlobal = enemySVGlobal.GetEnemyByID(id);
-    if (enemyGlobal.getId() != id || id < kFirstEnemy || id > kLastEnemy) {
+    const Veldrun::Fight::StoredId opponent = Veldrun::Fight::StoredOpponentId();
+    // The fight controller's set-up reports a stored id that names nobody.
+    const std::int64_t id = opponent.id;
+    enemyGlobal = enemySVGlobal.GetEnemyByID(id);
+    if (enemyGlobal.getId() != id) {
       // An empty record would give a 0-health opponent that no hit can knock out.
-      veld::log::warning("No opponent for mode \"" + mode + "\" and id " + std::to_string(id) +
-                         "; fighting opponent " + std::to_string(kFirstEnemy));
+      veld::log::warning("no record for opponent " + std::to_string(id) + "; the fight plays opponent " +
+                         std::to_string(kFirstEnemy));
       enemyGlobal = enemySVGlobal.GetEnemyByID(kFirstEnemy);
     }
   }
@@ -116,11 +110,9 @@ void EnemyView::onFirstFrame() {
   posEnemy = {at.x, at.y, 0};
   speed = 23;
 
-  auto& store = veld::prefs();
-  const std::int32_t heroId = store.getInt(Data::isTestedHeroes) == 1 ? store.getInt(Data::idHeroesGift)
-                                                                       : store.getInt(GameKey::idHero);
+  // The same hero the fight controller shows, fallback included.
   if (veld::SceneObject* list = listPlayer.get())
-    if (heroId >= 0) thePlayer = list->child(static_cast<std::size_t>(heroId));
+    thePlayer = list->child(static_cast<std::size_t>(Veldrun::Fight::StoredHeroId().id));
 
   if (auto* sk = object().getComponent<veld::Skeleton>()) {
     skeletonAni = sk;
@@ -243,8 +235,7 @@ void EnemyView::CheckDie() {
   if (store.getInt(Data::isTestedHeroes) == 1) {
     // A hero trial ends with the sale panel, not the victory pop-up.
     if (view) Show(view->pn_POPUP.get(), true);
-    HUDController* hud = hudcontroller.get();
-    if (!hud && view) hud = view->hudController.get();
+    HUDController* hud = ResultsLayer(view, hudcontroller.get());
     if (hud) Show(hud->pn_SaleHeroes.get(), true);
     store.setInt(Data::isTestedHeroes, 0);
     store.save();
@@ -258,8 +249,7 @@ void EnemyView::CheckDie() {
 
 void EnemyView::ShowPopupWin() {
   GameView* view = gameView.get();
-  HUDController* hud = hudcontroller.get();
-  if (!hud && view) hud = view->hudController.get();
+  HUDController* hud = ResultsLayer(view, hudcontroller.get());
   auto& store = veld::prefs();
   QV_Interface* platform = QV_Interface::Current.get();
 
@@ -342,8 +332,8 @@ void EnemyView::ShowPopupWin() {
   }
 
   // Read after the missions, which pay into the balance themselves.
-  store.setInt(Data::key_KC, store.getInt(Data::key_KC) + gems);
-  store.setInt(Data::key_gold, store.getInt(Data::key_gold) + gold);
+  store.setInt(Data::key_KC, AddToBalance(store.getInt(Data::key_KC), gems));
+  store.setInt(Data::key_gold, AddToBalance(store.getInt(Data::key_gold), gold));
   store.setInt(Data::goldDoubleMore, gold);
   store.setInt(Data::kcDoubleMore, gems);
   store.save();

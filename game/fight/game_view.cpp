@@ -31,6 +31,8 @@
 #include "game/core/util/utils.h"
 #include "game/fight/banner_controller.h"
 #include "game/fight/enemy_view.h"
+#include "game/fight/fight_ids.h"
+#include "game/fight/fight_ui.h"
 #include "game/fight/game_controller.h"
 #include "game/fight/hud_controller.h"
 #include "game/fight/player_view.h"
@@ -53,8 +55,6 @@ namespace {
 
 constexpr veld::Vec3 kHeroStart{-6.1f, -2.1f, 0};
 constexpr veld::Vec3 kEnemyStart{6.1f, -2.1f, 0};
-constexpr int kHeroCount = 10;
-constexpr int kFallbackOpponent = 1;
 
 // Opponent id 1..20 (index id - 1) -> the "ListEnemy" child that plays it
 // and its avatar (a hero id). Each opponent object serves two ids.
@@ -75,55 +75,36 @@ void setAvatar(veld::Image* img, const std::vector<std::string>& icons, int inde
   if (img && index >= 0 && static_cast<std::size_t>(index) < icons.size()) img->sprite = icons[index];
 }
 
-void show(veld::SceneObject* o, bool on) {
-  if (o) o->setActive(on);
-}
-
 // A skill button locked until bought or until the distance rule frees it.
 void lockBought(veld::Button* b) {
   if (!b) return;
-  b->setInteractable(false);
-  if (auto* trigger = b->object().getComponent<veld::HoldTrigger>()) trigger->setEnabled(false);
-  show(b->object().child(1), false);
+  Fight::SetUsable(*b, false);
+  Fight::ShowChild(&b->object(), 1, false);
 }
 
 }  // namespace
 
 // ---------------------------------------------------------------- which fighters
 
-int GameView::HeroId() const {
-  if (isTutorial) return 0;
-  // A missing or unknown hero id plays hero 0 everywhere: the shown object,
-  // its stats and the opponent's target all read the same id.
-  std::int32_t id = store().getInt(Keys::isTestedHeroes) == 1 ? store().getInt(Keys::idHeroesGift)
-                                                               : store().getInt(Game::idHero);
-  if (id < 0 || id >= kHeroCount) {
-    veld::log::warning("no hero " + veld::text::formatInt(id) + "; the fight plays hero 0");
-    id = 0;
-  }
-  return id;
-}
-
-int GameView::OpponentId() {
-  const std::string mode = store().getString(Game::modeGame);
-  std::int32_t id = 0;
-  if (mode == Game::modeStoryPlay) id = store().getInt(Game::idEnemy);
-  else if (mode == Game::modeFightPlay) id = store().getInt(Game::idBossFightPlay);
-  else if (mode == Game::modeMultiPlay) id = store().getInt(Game::idBossMultiPlayer);
-  if (id < 1 || id > 20) {
-    // A fight without an opponent cannot end; the first opponent stands in.
-    veld::log::warning("no opponent for mode \"" + mode + "\" and id " + veld::text::formatInt(id) +
-                    "; the fight plays opponent " + veld::text::formatInt(kFallbackOpponent));
-    id = kFallbackOpponent;
-  }
-  return id;
-}
+// A missing or unknown hero id plays hero 0 everywhere: the shown object,
+// its stats and the opponent's target all read the same id.
+int GameView::HeroId() const { return isTutorial ? 0 : Fight::StoredHeroId().id; }
 
 void GameView::CheckActiveHeroEnemy() {
   veld::SceneObject* heroes = listPlayer.get();
   veld::SceneObject* opponents = listEnemy.get();
   const int hero = HeroId();
-  const OpponentSlot slot = isTutorial ? kOpponentSlots[0] : kOpponentSlots[static_cast<std::size_t>(OpponentId() - 1)];
+  int opponent = 1;
+  if (!isTutorial) {
+    const Fight::StoredId storedHero = Fight::StoredHeroId();
+    if (storedHero.fellBack)
+      veld::log::warning("no hero " + veld::text::formatInt(storedHero.stored) + "; the fight plays hero 0");
+    // A fight without an opponent cannot end; the first opponent stands in.
+    const Fight::StoredId storedOpponent = Fight::StoredOpponentId();
+    if (storedOpponent.fellBack) veld::log::warning(Fight::OpponentFallbackLine(storedOpponent));
+    opponent = storedOpponent.id;
+  }
+  const OpponentSlot slot = kOpponentSlots[static_cast<std::size_t>(opponent - 1)];
 
   if (veld::SceneObject* h = heroes ? heroes->child(static_cast<std::size_t>(hero)) : nullptr) {
     h->setPosition(kHeroStart);
@@ -149,7 +130,7 @@ void GameView::randomMap() {
     auto* sprite = layer ? layer->getComponent<veld::SpriteRenderer>() : nullptr;
     if (sprite) sprite->setSprite("Sprites/" + arena + "/bg" + arena + "_" + veld::text::formatInt(k));
   }
-  if (veld::SceneObject* fx = effMap.get()) show(fx->child(static_cast<std::size_t>(a - 1)), true);
+  if (veld::SceneObject* fx = effMap.get()) Fight::Show(fx->child(static_cast<std::size_t>(a - 1)), true);
   veld::SceneObject* music = musicController.get();
   auto* tracks = music ? music->getComponent<MusicChange>() : nullptr;
   if (tracks && static_cast<std::size_t>(a - 1) < tracks->lstAudio.size())
@@ -174,7 +155,7 @@ void GameView::onCreate() {
   CheckActiveHeroEnemy();
   randomMap();
   if (isTutorial)
-    if (veld::SceneObject* fx = effMap.get()) show(fx->child(1), true);
+    if (veld::SceneObject* fx = effMap.get()) Fight::Show(fx->child(1), true);
   if (veld::Button* b = btnRegenHealth.get()) b->setInteractable(!isTutorial);
   if (veld::Button* b = btnFreeCoins.get()) b->setInteractable(!isTutorial);
 
@@ -199,13 +180,7 @@ void GameView::onFirstFrame() {
   if (veld::Button* b = btnSkill4.get()) EventListener::AddEvent({*b}, [this] { OnclickSkill4(); });
   if (veld::Text* t = txt_gold.get()) t->setText(veld::text::formatInt(store().getInt(Keys::key_gold)));
 
-  enemy = nullptr;
-  if (veld::SceneObject* opponents = listEnemy.get())
-    for (std::size_t i = 0; i < opponents->childCount(); ++i)
-      if (veld::SceneObject* c = opponents->child(i); c->activeInHierarchy()) {
-        enemy = c;
-        break;
-      }
+  enemy = Fight::FirstActiveChild(listEnemy.get());
   if (veld::SceneObject* e = enemy.get())
     if (auto* skeleton = e->getComponent<veld::Skeleton>()) skeleton->setFlipX(true);
 
@@ -217,12 +192,7 @@ void GameView::onFirstFrame() {
     gameController->StartController(this);
   }
   if (!player)
-    if (veld::SceneObject* heroes = listPlayer.get())
-      for (std::size_t i = 0; i < heroes->childCount(); ++i)
-        if (veld::SceneObject* c = heroes->child(i); c->activeInHierarchy()) {
-          player = c->getComponent<PlayerView>();
-          break;
-        }
+    if (veld::SceneObject* hero = Fight::FirstActiveChild(listPlayer.get())) player = hero->getComponent<PlayerView>();
   // `playerHandler` stays empty until the hero skills provide their gauge handler.
 
   ApplyHeroRecord();
@@ -278,8 +248,8 @@ void GameView::OfferTransformTrial() {
   const bool offer = n > 3 && p && !p->isUnlockTranform && store().getInt(Keys::isTestedHeroes) != 1 &&
                      store().getInt(Keys::isTryHero + veld::text::formatInt(h)) != 1;
   if (offer && !uiOff) {
-    show(pn_POPUP.get(), true);
-    show(pn_TryTransform.get(), true);
+    Fight::Show(pn_POPUP.get(), true);
+    Fight::Show(pn_TryTransform.get(), true);
     if (veld::SceneObject* offerPanel = pn_TryTransform.get())
       if (veld::SceneObject* pictures = offerPanel->child(1))
         for (std::size_t i = 0; i < pictures->childCount(); ++i)
@@ -335,7 +305,7 @@ void GameView::OnFadeInDone() {
   if (pauseGame) bannerHeld_ = true;
   else StartFightBanner();
   if (isTutorial) SetTutorial(2);
-  else show(pn_tutorials.get(), false);
+  else Fight::Show(pn_tutorials.get(), false);
   isOpenSkill2 = isOpenSkill3 = false;
   lockBought(btnSkill2.get());
   lockBought(btnSkill3.get());

@@ -182,9 +182,8 @@ class GameView : public Core::View::ViewScript, public IFightGoldView {
  private:
   void RegisterAllUpdater();
   void UnRegisterAllUpdater();
-  // The hero and opponent of this fight, from the store (with their fallbacks).
+  // The hero of this fight (hero 0 in the tutorial).
   int HeroId() const;
-  static int OpponentId();
   void ApplyHeroRecord();
   void OfferTransformTrial();
   void OnFadeInDone();

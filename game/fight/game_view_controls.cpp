@@ -25,6 +25,7 @@
 #include "game/core/bus/param_dict.h"
 #include "game/core/tables/keys.h"
 #include "game/fight/enemy_view.h"
+#include "game/fight/fight_ui.h"
 #include "game/fight/game_controller.h"
 #include "game/fight/game_view.h"
 #include "game/fight/player_view.h"
@@ -39,32 +40,12 @@ namespace {
 
 constexpr const char* kLockTween = "LOCKBUTTON";
 
-veld::SceneObject* lockOf(veld::Button* b) { return b ? b->object().child(0) : nullptr; }
-bool lockShowing(veld::Button* b) {
-  const veld::SceneObject* lock = lockOf(b);
-  return lock && lock->activeSelf();
-}
-veld::Image* lockImage(veld::Button* b) {
-  veld::SceneObject* lock = lockOf(b);
-  return lock ? lock->getComponent<veld::Image>() : nullptr;
-}
-void setTrigger(veld::Button& b, bool on) {
-  if (auto* trigger = b.object().getComponent<veld::HoldTrigger>()) trigger->setEnabled(on);
-}
-void show(veld::SceneObject* o, bool on) {
-  if (o) o->setActive(on);
-}
-template <class T>
-void show(const veld::Handle<T>& c, bool on) {
-  if (T* t = c.get()) t->object().setActive(on);
-}
+using namespace Veldrun::Fight;
 
 // Refill the lock and hide it.
 void endLock(veld::Image& lock, float refill) {
-  veld::Handle<veld::Image> held(&lock);
   veld::tweenFill(lock, 1, refill);
   lock.object().setActive(false);
-  (void)held;
 }
 
 }  // namespace
@@ -88,30 +69,30 @@ void GameView::setEnableButton(bool isSkill1, bool isSkill2, bool isSkill3, bool
   const std::pair<veld::Button*, bool> skills[] = {
       {btnSkill1.get(), isSkill1}, {btnSkill2.get(), isSkill2}, {btnSkill3.get(), isSkill3}};
   for (auto [b, on] : skills)
-    if (b && !lockShowing(b)) {
+    if (b && !LockShowing(b)) {
       b->setInteractable(on);
-      setTrigger(*b, on);
+      SetTrigger(*b, on);
     }
-  if (veld::Button* b = btnSkill4.get(); b && !lockShowing(b)) b->setInteractable(isSkill4);
+  if (veld::Button* b = btnSkill4.get(); b && !LockShowing(b)) b->setInteractable(isSkill4);
   if (veld::Button* b = btnvanC.get()) {
     b->setInteractable(isVanC);
-    setTrigger(*b, isVanC);
+    SetTrigger(*b, isVanC);
   }
-  if (veld::Button* b = btnMetaHuman.get(); b && !lockShowing(b)) b->setInteractable(isTranforms);
+  if (veld::Button* b = btnMetaHuman.get(); b && !LockShowing(b)) b->setInteractable(isTranforms);
   if (veld::Button* b = btnDame.get()) b->setInteractable(isDame);
 }
 
 void GameView::RestartButton() {
   for (veld::Button* b : {btnSkill1.get(), btnSkill2.get(), btnSkill3.get(), btnSkill4.get()}) {
-    if (!lockShowing(b)) continue;
+    if (!LockShowing(b)) continue;
     veld::runtime().tweens().kill(kLockTween);
     b->setInteractable(true);
-    if (b != btnSkill4.get()) setTrigger(*b, true);
-    if (veld::Image* lock = lockImage(b)) endLock(*lock, 0.2f);
+    if (b != btnSkill4.get()) SetTrigger(*b, true);
+    if (veld::Image* lock = LockImage(b)) endLock(*lock, 0.2f);
   }
-  if (veld::Button* b = btnMetaHuman.get(); lockShowing(b)) {
+  if (veld::Button* b = btnMetaHuman.get(); LockShowing(b)) {
     veld::runtime().tweens().kill(kLockTween);
-    if (veld::Image* lock = lockImage(b)) endLock(*lock, 0.1f);
+    if (veld::Image* lock = LockImage(b)) endLock(*lock, 0.1f);
   }
 }
 
@@ -154,13 +135,13 @@ void GameView::GetArrow() {
 
 void GameView::OnclickSkill4() {
   veld::Button* dash = btnSkill4.get();
-  if (!dash || lockShowing(dash)) return;
+  if (!dash || LockShowing(dash)) return;
   const PlayerView* hero = player.get();
   const veld::SceneObject* opponent = enemy.get();
   Core::ParamDict param;
   param.set(P::ISMELEE, true);
   param.set(P::DASHDIRRIGHT, hero && opponent && hero->object().position().x < opponent->position().x);
-  if (veld::Image* lock = lockImage(dash)) {
+  if (veld::Image* lock = LockImage(dash)) {
     lock->object().setActive(true);
     playClip(&ListSound::dash);
     veld::Handle<veld::Image> held(lock);
@@ -174,7 +155,7 @@ void GameView::OnclickSkill4() {
 void GameView::OnMetaHumanClick() {
   veld::Button* transform = btnMetaHuman.get();
   PlayerView* hero = player.get();
-  if (!transform || lockShowing(transform) || !hero) return;
+  if (!transform || LockShowing(transform) || !hero) return;
   if (hero->Mana <= 30) {
     ShowOutOfMana();
     return;
@@ -184,14 +165,14 @@ void GameView::OnMetaHumanClick() {
   post(F::OnMetaHumanHandler, param);
   startSequence(IETimetoEndMetaHuman(), "IETimetoEndMetaHuman");
   onClickedTransform = true;
-  if (veld::SceneObject* lock = lockOf(transform)) lock->setActive(true);
+  if (veld::SceneObject* lock = LockOf(transform)) lock->setActive(true);
   playClip(&ListSound::bienhinh);
 
   veld::PreferenceStore& store = veld::prefs();
   if (isTutorial && !store.hasKey(Keys::firstLose)) {
     // The tutorial's transformation costs almost nothing and pays its lesson.
     hero->Mana -= 1;
-    show(txt_tut, false);
+    Show(txt_tut, false);
     const std::int32_t gold = store.getInt(Keys::key_gold) + 23000;
     if (veld::Text* t = txt_gold.get()) t->setText(veld::text::formatInt(gold));
     store.setInt(Keys::key_gold, gold);
@@ -202,10 +183,10 @@ void GameView::OnMetaHumanClick() {
     } else if (!store.hasKey(Keys::firstTransform) && store.getInt(Keys::firstLose) == 1) {
       isTutorial = false;
       if (EnemyView* e = enemyView.get()) e->setEnabled(true);
-      show(pn_tutorials.get(), false);
-      show(txt_tut, false);
-      show(img_HandTut.get(), false);
-      show(imgChe, false);
+      Show(pn_tutorials.get(), false);
+      Show(txt_tut, false);
+      Show(img_HandTut.get(), false);
+      Show(imgChe, false);
       if (veld::Joystick* stick = joysticks.get()) stick->setActivated(true);
       setEnableButton(true, true, true, true, true, true, true);
       if (veld::Button* b = btnFreeCoins.get()) b->setInteractable(true);
@@ -220,7 +201,7 @@ void GameView::OnMetaHumanClick() {
       if (veld::Image* t = held.get()) veld::tweenFill(*t, 1, 0.5f);
     });
   }
-  if (veld::Image* lock = lockImage(transform)) {
+  if (veld::Image* lock = LockImage(transform)) {
     veld::Handle<veld::Image> held(lock);
     veld::tweenFill(*lock, 0, 20).setEase(veld::Ease::Linear).setId(kLockTween).onComplete([held] {
       if (veld::Image* l = held.get()) endLock(*l, 0.1f);

@@ -18,6 +18,7 @@
 #include "game/core/data/character_services.h"
 #include "game/core/tables/keys.h"
 #include "game/fight/enemy_view.h"
+#include "game/fight/fight_ui.h"
 #include "game/fight/game_view.h"
 #include "game/fight/player_view.h"
 
@@ -35,15 +36,6 @@ void easeDown(veld::Image* bar, float target) {
 // A share of a scale; an unset (zero) scale reads as a full bar.
 float share(float value, float scale) { return scale != 0 ? value * 0.01f / (scale / 100) : 1.0f; }
 
-void setUsable(veld::Button& b, bool on) {
-  b.setInteractable(on);
-  if (auto* trigger = b.object().getComponent<veld::HoldTrigger>()) trigger->setEnabled(on);
-}
-
-bool lockShowing(const veld::Button& b) {
-  const veld::SceneObject* lock = b.object().child(0);
-  return lock && lock->activeSelf();
-}
 
 }  // namespace
 
@@ -112,12 +104,12 @@ void GameView::SkillDistanceRule() {
   for (veld::Button* b : {btnSkill1.get(), isOpenSkill2 ? nullptr : btnSkill2.get(),
                           isOpenSkill3 ? nullptr : btnSkill3.get()}) {
     if (!b) continue;
-    if (lockShowing(*b)) {
-      if (far) setUsable(*b, false);
+    if (Fight::LockShowing(b)) {
+      if (far) Fight::SetUsable(*b, false);
     } else if (!far) {
-      setUsable(*b, false);
+      Fight::SetUsable(*b, false);
     } else {
-      setUsable(*b, true);
+      Fight::SetUsable(*b, true);
       b->setEnabled(true);
     }
   }

@@ -1,7 +1,6 @@
 #include "game/fight/hud_controller.h"
 
 #include <cstdlib>
-#include <limits>
 #include <utility>
 #include <vector>
 
@@ -31,8 +30,10 @@
 #include "game/core/tables/texts.h"
 #include "game/core/ui/effect_ui.h"
 #include "game/core/ui/event_listener.h"
+#include "game/core/util/balance.h"
 #include "game/core/util/utils.h"
 #include "game/fight/enemy_view.h"
+#include "game/fight/fight_ui.h"
 #include "game/fight/game_view.h"
 #include "game/fight/player_view.h"
 #include "game/platform/qv_interface.h"
@@ -71,17 +72,7 @@ std::optional<std::string>& storeLink() {
   return link;
 }
 
-// Balances stop at the int range instead of wrapping.
-std::int32_t addClamped(std::int32_t balance, std::int32_t amount) {
-  const std::int64_t sum = std::int64_t{balance} + amount;
-  if (sum > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
-  if (sum < std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
-  return static_cast<std::int32_t>(sum);
-}
-
-void setActive(veld::SceneObject* o, bool on) {
-  if (o) o->setActive(on);
-}
+using Veldrun::Fight::Show;
 
 void save() { veld::prefs().save(); }
 
@@ -153,7 +144,7 @@ void HUDController::onFrame() {
     pnPopUp->setActive(true);
     setJoystick(false);
     stopClock();
-    setActive(popUpChild(kPause), true);
+    Show(popUpChild(kPause), true);
   }
 }
 
@@ -227,13 +218,7 @@ void HUDController::fadeOut(std::function<void()> done) {
   }
   cover->object().setActive(true);
   PlaySound();
-  veld::Handle<veld::Image> h(cover);
-  veld::runtime()
-      .tweens()
-      .tweenFloat(
-          cover, [h] { return h ? h->alpha() : 1.0f; }, [h](float a) { if (h) h->setAlpha(a); }, 1.0f, kFadeSeconds)
-      .setEase(veld::Ease::Linear)
-      .onComplete(std::move(done));
+  veld::tweenAlpha(*cover, 1.0f, kFadeSeconds).setEase(veld::Ease::Linear).onComplete(std::move(done));
 }
 
 void HUDController::hideHeroPicture(std::int32_t idHero) {
@@ -242,7 +227,7 @@ void HUDController::hideHeroPicture(std::int32_t idHero) {
   GameView* gv = view();
   veld::SceneObject* offer = gv ? gv->pn_TryTransform.get() : nullptr;
   veld::SceneObject* pictures = offer ? offer->child(1) : nullptr;
-  if (pictures) setActive(pictures->child(static_cast<std::size_t>(idHero - 1)), false);
+  if (pictures) Show(pictures->child(static_cast<std::size_t>(idHero - 1)), false);
 }
 
 void HUDController::openSkill(int stt) {
@@ -257,9 +242,8 @@ void HUDController::openSkill(int stt) {
     button = gv->btnSkill3.get();
   }
   if (!button) return;
-  button->setInteractable(true);
-  if (auto* trigger = button->object().getComponent<veld::HoldTrigger>()) trigger->setEnabled(true);
-  setActive(button->object().child(1), false);
+  Veldrun::Fight::SetUsable(*button, true);
+  Show(button->object().child(1), false);
 }
 
 // ---------------- pause and resume ----------------
@@ -271,15 +255,15 @@ void HUDController::pauseGame() {
     if (gv->player) gv->player->setEnabled(false);
     if (EnemyView* e = gv->enemy ? gv->enemy->getComponent<EnemyView>() : nullptr) e->setEnabled(false);
   }
-  setActive(pnPopUp.get(), true);
-  setActive(popUpChild(kPause), true);
+  Show(pnPopUp.get(), true);
+  Show(popUpChild(kPause), true);
   stopClock();
 }
 
 void HUDController::resumegame() {
   PlaySound();
-  setActive(popUpChild(kPause), false);
-  setActive(pnPopUp.get(), false);
+  Show(popUpChild(kPause), false);
+  Show(pnPopUp.get(), false);
   if (GameView* gv = view()) {
     if (gv->player) gv->player->setEnabled(true);
     if (EnemyView* e = gv->enemy ? gv->enemy->getComponent<EnemyView>() : nullptr) e->setEnabled(true);
@@ -295,13 +279,13 @@ void HUDController::OnClickBackHome() {
   countQuitOrHome = 0;
   PlaySound();
   setJoystick(false);
-  setActive(popUpChild(kLeave), true);
+  Show(popUpChild(kLeave), true);
 }
 
 void HUDController::ExitGame() {
   countQuitOrHome = 1;
   PlaySound();
-  setActive(popUpChild(kLeave), true);
+  Show(popUpChild(kLeave), true);
   setJoystick(false);
 }
 
@@ -309,7 +293,7 @@ void HUDController::No() {
   // A declined quit must not turn the result panels' home buttons into quit.
   countQuitOrHome = 0;
   PlaySound();
-  setActive(popUpChild(kLeave), false);
+  Show(popUpChild(kLeave), false);
   setJoystick(true);
 }
 
@@ -385,8 +369,8 @@ void HUDController::BuySkill(int stt) {
     return;
   }
   if (gold < GlobalData::Price::prSkill) {
-    setActive(pnPopUp.get(), true);
-    setActive(popUpChild(kNotEnoughGold), true);
+    Show(pnPopUp.get(), true);
+    Show(popUpChild(kNotEnoughGold), true);
     stopClock();
     return;
   }
@@ -400,8 +384,8 @@ void HUDController::BuySkill(int stt) {
 void HUDController::ClosePopUpNotEnough() {
   PlaySound();
   setJoystick(true);
-  setActive(popUpChild(kNotEnoughGold), false);
-  setActive(pnPopUp.get(), false);
+  Show(popUpChild(kNotEnoughGold), false);
+  Show(pnPopUp.get(), false);
   restoreClock();
 }
 
@@ -422,8 +406,8 @@ void HUDController::CloseTryTransformPopup() {
   hideHeroPicture(veld::prefs().getInt(GameKeys::idHero));
   GameView* gv = view();
   if (gv) {
-    setActive(gv->pn_TryTransform.get(), false);
-    setActive(gv->pn_POPUP.get(), false);
+    Show(gv->pn_TryTransform.get(), false);
+    Show(gv->pn_POPUP.get(), false);
   }
   setJoystick(true);
   if (gv) gv->pauseGame = false;
@@ -435,7 +419,7 @@ void HUDController::OnClickFreeCoins() {
   PlaySound();
   stopClock();
   setJoystick(false);
-  setActive(pnPopUp.get(), true);
+  Show(pnPopUp.get(), true);
   if (QV_Interface* qv = QV_Interface::Current.get()) qv->EnablePushPopup();
 }
 
@@ -443,8 +427,8 @@ void HUDController::OnClickCancel() {
   PlaySound();
   veld::SceneObject* panel = pn_FreeCoin.get();
   veld::SceneObject* parent = panel ? panel->parent() : nullptr;
-  setActive(panel, false);
-  setActive(parent, false);
+  Show(panel, false);
+  Show(parent, false);
   if (pnPopUp && !otherPopUpOn(kCrossPromotion)) {
     pnPopUp->setActive(false);
     restoreClock();
@@ -458,18 +442,18 @@ void HUDController::EnablePushPopUp() {
 }
 
 void HUDController::ShowPushPopup(const std::string& info) {
-  setActive(pnPopUp.get(), true);
-  setActive(pn_Push.get(), true);
+  Show(pnPopUp.get(), true);
+  Show(pn_Push.get(), true);
   if (txt_inforPush) txt_inforPush->setText(info);
 }
 
-void HUDController::HidePushPanel() { setActive(pn_Push.get(), false); }
+void HUDController::HidePushPanel() { Show(pn_Push.get(), false); }
 
 // ---------------- rating ----------------
 
 void HUDController::CloseRatePopup() {
-  setActive(popUpChild(kRatePopUp), false);
-  setActive(pnPopUp.get(), false);
+  Show(popUpChild(kRatePopUp), false);
+  Show(pnPopUp.get(), false);
   setJoystick(true);
   setTimeScale(1);
 }
@@ -479,7 +463,7 @@ void HUDController::OnClickRate() {
   const std::string link = StoreLinkSetting();
   if (QV_Interface::OpenLink && !link.empty()) QV_Interface::OpenLink(link);
   veld::prefs().setInt(kRatedKey, 1);
-  setActive(popUpChild(kRatePanel), false);
+  Show(popUpChild(kRatePanel), false);
 }
 
 void HUDController::Rate() {}
@@ -490,8 +474,8 @@ void HUDController::CloseIfClickedOutsideRatePopUp(veld::SceneObject& panel) {
 
 void HUDController::CloseIfClickedOutside(veld::SceneObject& panel) {
   if (!clickedOutside(panel)) return;
-  setActive(panel.parent(), false);
-  if (veld::SceneObject* freeCoin = pn_FreeCoin.get()) setActive(freeCoin->parent(), false);
+  Show(panel.parent(), false);
+  if (veld::SceneObject* freeCoin = pn_FreeCoin.get()) Show(freeCoin->parent(), false);
   setJoystick(true);
   restoreClock();
 }
@@ -522,7 +506,7 @@ void HUDController::CheckSuccessArchivement() {
     const std::string mission = kMission + veld::text::formatInt(i);
     if (store.getInt(mission) <= 0 || store.getInt(mission + kGifted) != 0) continue;
     store.setInt(mission + kGifted, 1);
-    const std::int32_t gold = addClamped(store.getInt(Keys::key_gold), kMissionReward * i);
+    const std::int32_t gold = AddToBalance(store.getInt(Keys::key_gold), kMissionReward * i);
     ShowGold(gold);
     store.setInt(Keys::key_gold, gold);
     if (QV_Interface* qv = QV_Interface::Current.get()) qv->UnlockAchie(i);
@@ -572,14 +556,14 @@ void HUDController::AddCoinDoubleResult() {
       txt_KCMore->object().setActive(true);
       txt_KCMore->setText("+   " + veld::text::formatInt(gems));
     }
-    kc = addClamped(kc, gems);
+    kc = AddToBalance(kc, gems);
   }
   if (popup_Victory) SoundManager::PlaySound(popup_Victory->getComponent<veld::SoundSource>());
   if (txt_GoldMore) {
     txt_GoldMore->object().setActive(true);
     txt_GoldMore->setText("+   " + veld::text::formatInt(more));
   }
-  store.setInt(Keys::key_gold, addClamped(gold, more));
+  store.setInt(Keys::key_gold, AddToBalance(gold, more));
   store.setInt(Keys::key_KC, kc);
   store.setInt(Keys::kcDoubleMore, 0);
   store.setInt(Keys::goldDoubleMore, 0);
@@ -590,13 +574,13 @@ void HUDController::OnShowGiftBox(float time, bool isActive) {
   veld::Handle<HUDController> self(this);
   startSequence([](veld::Handle<HUDController> me, float t, bool on) -> veld::Sequence {
     co_await veld::wait(t);
-    if (HUDController* h = me.get()) setActive(h->pn_GiftBox.get(), on);
+    if (HUDController* h = me.get()) Show(h->pn_GiftBox.get(), on);
   }(self, time, isActive));
 }
 
 void HUDController::OnCallbackGiftBox() {
   AddCoinDoubleResult();
-  setActive(pn_GiftBox.get(), false);
+  Show(pn_GiftBox.get(), false);
 }
 
 // ---------------- trial rewards ----------------
@@ -607,8 +591,8 @@ void HUDController::StartTransformTrial(std::int32_t idHero) {
   if (gv->player) gv->player->isUnlockTranform = true;
   gv->OnMetaHumanClick();
   hideHeroPicture(idHero);
-  setActive(gv->pn_TryTransform.get(), false);
-  setActive(gv->pn_POPUP.get(), false);
+  Show(gv->pn_TryTransform.get(), false);
+  Show(gv->pn_POPUP.get(), false);
   setJoystick(true);
   gv->pauseGame = false;
 }

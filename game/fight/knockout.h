@@ -1,15 +1,16 @@
 #pragma once
 // What both fighters' knockouts and result pop-ups share.
-#include <cstddef>
 #include <cstdint>
-#include <string>
 
-#include "engine/core/handle.h"
 #include "engine/core/object.h"
+#include "engine/core/runtime.h"
 #include "engine/physics/body.h"
 #include "engine/physics/circle_collider.h"
 #include "engine/store/preference_store.h"
-#include "engine/ui/text.h"
+#include "game/core/util/balance.h"
+#include "game/fight/fight_ui.h"
+#include "game/fight/game_view.h"
+#include "game/fight/hud_controller.h"
 
 namespace Veldrun::Fight {
 
@@ -18,16 +19,17 @@ inline constexpr float kPopupDelay = 2.0f;  // game seconds from the deciding kn
 inline constexpr const char* kRated = "rated";
 inline constexpr const char* kPush = "push";
 
-inline void Show(veld::SceneObject* o, bool on) {
-  if (o) o->setActive(on);
-}
-
-inline void ShowChild(veld::SceneObject* o, std::size_t index, bool on) {
-  if (o) Show(o->child(index), on);
-}
-
-inline void SetLabel(const veld::Handle<veld::Text>& label, int value) {
-  if (veld::Text* t = label.get()) t->setText(std::to_string(value));
+// The pop-up layer the results fill: the fighter's own link, else the fight
+// controller's, else the layer of the scene object "HUD".
+inline HUDController* ResultsLayer(View::Game::GameView* view, HUDController* own = nullptr) {
+  if (own) return own;
+  if (view) {
+    if (HUDController* h = view->hudController.get()) return h;
+    if (HUDController* h = view->hudcontroller.get()) return h;
+  }
+  if (HUDController* h = HUDController::Instance()) return h;
+  veld::SceneObject* holder = veld::runtime().find("HUD");
+  return holder ? holder->getComponent<HUDController>() : nullptr;
 }
 
 // The knocked-out fighter drops to the floor instead of hovering.

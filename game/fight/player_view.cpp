@@ -40,16 +40,6 @@ namespace {
 using namespace Veldrun::Fight;
 
 
-// The result code reaches the pop-up layer through the fight controller first.
-HUDController* Hud(GameView* view) {
-  if (view) {
-    if (HUDController* h = view->hudController.get()) return h;
-    if (HUDController* h = view->hudcontroller.get()) return h;
-  }
-  if (HUDController* h = HUDController::Instance()) return h;
-  veld::SceneObject* holder = veld::runtime().find("HUD");
-  return holder ? holder->getComponent<HUDController>() : nullptr;
-}
 
 }  // namespace
 
@@ -75,15 +65,9 @@ void PlayerView::onFirstFrame() {
   meleeRate = 1.417f;
   hitRate = 1;
 
-  if (veld::SceneObject* list = listEnemy.get()) {
-    for (std::size_t i = 0; i < list->childCount(); ++i) {
-      veld::SceneObject* c = list->child(i);
-      if (c && c->activeInHierarchy()) {
-        enemy = c;
-        enemyView = c->getComponent<EnemyView>();
-        break;
-      }
-    }
+  if (veld::SceneObject* c = FirstActiveChild(listEnemy.get())) {
+    enemy = c;
+    enemyView = c->getComponent<EnemyView>();
   }
 
   if (!playController) {
@@ -210,7 +194,7 @@ void PlayerView::CheckDie() {
   CountUp(Data::countLose);
 
   // The buy-or-try offer of a locked hero.
-  HUDController* hud = Hud(view);
+  HUDController* hud = ResultsLayer(view);
   if (store.getInt(Data::countLose) > 2 && store.getInt(Data::isSaleHeres) != 1 &&
       store.getInt(Data::isTestedHeroes) != 1) {
     CharacterServices heroes;
@@ -248,7 +232,7 @@ void PlayerView::CheckDie() {
 
 void PlayerView::ShowPopupLose() {
   GameView* view = gameView.get();
-  HUDController* hud = Hud(view);
+  HUDController* hud = ResultsLayer(view);
   auto& store = veld::prefs();
   QV_Interface* platform = QV_Interface::Current.get();
 
@@ -306,7 +290,7 @@ void PlayerView::ShowPopupLose() {
     hud->startSequence(hud->ShowLosePOPUP());
   }
 
-  store.setInt(Data::key_gold, store.getInt(Data::key_gold) + gold);
+  store.setInt(Data::key_gold, AddToBalance(store.getInt(Data::key_gold), gold));
   store.save();
 }
 

@@ -1,7 +1,5 @@
 #include "game/platform/qv_interface.h"
 
-#include <limits>
-
 #include "engine/audio/sound_source.h"
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
@@ -11,6 +9,7 @@
 #include "game/core/audio/sound_manager.h"
 #include "game/core/tables/keys.h"
 #include "game/core/tables/texts.h"
+#include "game/core/util/balance.h"
 #include "game/platform/fight_rewards.h"
 #include "game/platform/qv_ad.h"
 
@@ -27,14 +26,6 @@ constexpr const char* kPushKey = "push";  // int: 1 once the download reward was
 
 void say(const std::string& what) { veld::log::info("QV_Interface: " + what); }
 
-// Balances stop at the int range instead of wrapping.
-std::int32_t addClamped(std::int32_t balance, std::int32_t amount) {
-  const std::int64_t sum = std::int64_t{balance} + amount;
-  if (sum > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
-  if (sum < std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
-  return static_cast<std::int32_t>(sum);
-}
-
 template <class T>
 T* onObject(const char* name) {
   veld::SceneObject* o = veld::runtime().find(name);
@@ -42,7 +33,7 @@ T* onObject(const char* name) {
 }
 
 std::int32_t addToStored(const char* key, std::int32_t amount) {
-  const std::int32_t value = addClamped(veld::prefs().getInt(key), amount);
+  const std::int32_t value = AddToBalance(veld::prefs().getInt(key), amount);
   veld::prefs().setInt(key, value);
   return value;
 }

@@ -775,7 +775,7 @@ TEST_P(OpponentRecord, NoOpponentForTheStoredIdFallsBackToTheFirst) {
   EXPECT_EQ(enemy()->dameEnemys, first.getDame());
   bool warned = false;
   for (const std::string& l : linesAt(veld::log::Level::Warning))
-    warned = warned || l.find("fighting opponent 1") != std::string::npos;
+    warned = warned || l.find("the fight plays opponent 1") != std::string::npos;
   EXPECT_TRUE(warned);
 }
 
@@ -797,7 +797,7 @@ TEST_F(FightResults, AStoredOpponentIsUsedWithoutAWarning) {
   start();
   EXPECT_EQ(enemy()->enemyGlobal.getId(), 1);
   for (const std::string& l : linesAt(veld::log::Level::Warning))
-    EXPECT_EQ(l.find("fighting opponent"), std::string::npos) << l;
+    EXPECT_EQ(l.find("plays opponent"), std::string::npos) << l;
 }
 
 TEST_F(FightResults, UnsettledKnockoutStillSavesFirstLose) {

@@ -67,21 +67,16 @@ struct FightScene : ::testing::Test {
   }
 
   // What a fresh read of the saved store file holds (nothing before a save).
+  std::unique_ptr<veld::PreferenceStore> saved() const {
+    auto s = std::make_unique<veld::PreferenceStore>(store.file());
+    s->load();
+    return s;
+  }
   std::int32_t savedInt(const std::string& key, std::int32_t fallback = 0) const {
-    veld::PreferenceStore s{storeDir / "prefs.json"};
-    s.load();
-    return s.getInt(key, fallback);
+    return saved()->getInt(key, fallback);
   }
-  std::string savedString(const std::string& key) const {
-    veld::PreferenceStore s{storeDir / "prefs.json"};
-    s.load();
-    return s.getString(key);
-  }
-  bool savedHas(const std::string& key) const {
-    veld::PreferenceStore s{storeDir / "prefs.json"};
-    s.load();
-    return s.hasKey(key);
-  }
+  std::string savedString(const std::string& key) const { return saved()->getString(key); }
+  bool savedHas(const std::string& key) const { return saved()->hasKey(key); }
 
   // A story fight of hero `hero` against opponent `enemy`, tutorial done.
   void storyFight(std::int32_t hero, std::int32_t enemy) {

@@ -48,69 +48,17 @@
 #include "game/fight/player_view.h"
 #include "game/platform/qv_ad.h"
 #include "game/platform/qv_interface.h"
+#include "tests/content/fight_scene.h"
 
 namespace {
 
 using Veldrun::View::Game::GameView;
 using Veldrun::View::Game::PlayerView;
 
-constexpr float kFrame = 1.0f / 60;
+using fight_test::kFrame;
 
-// A scene built from the registry with a store prepared by the case.
-struct GamePlayScene : ::testing::Test {
-  veld::PreferenceStore store;
-  veld::log::Capture lines;
-  veld::Runtime rt;
-
-  void SetUp() override {
-    veld::installPrefs(&store);
-    veld::log::setStderr(false);
-    veld::setAudioBackend(std::make_unique<veld::RecordingAudioBackend>());
-    veld::assets().setRoot(std::string(VELDRUN_BINARY_DIR) + "/assets");
-    veld::installRuntimeSystems(rt);
-    content::registerAll(rt);
-  }
-  void TearDown() override {
-    veld::log::setStderr(true);
-    veld::installPrefs(nullptr);
-    veld::setAudioBackend(nullptr);
-  }
-
-  void load() { ASSERT_TRUE(rt.loadScene("GamePlay")); }
-  // The sprites and sounds are generated at build time by the assets target.
-  static bool generated() { return std::filesystem::exists(std::string(VELDRUN_BINARY_DIR) + "/assets/Sprites"); }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) rt.frame(kFrame);
-  }
-
-  // "Name/Child/#3": the first token is any object of the scene by name (shown
-  // or hidden), then children by name or by index.
-  veld::SceneObject* at(std::string_view path) const {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    while (start <= path.size()) {
-      const std::size_t slash = path.find('/', start);
-      const std::size_t end = slash == std::string_view::npos ? path.size() : slash;
-      parts.emplace_back(path.substr(start, end - start));
-      start = end + 1;
-    }
-    veld::SceneObject* o = nullptr;
-    rt.forEachObject(true, [&](veld::SceneObject& x) {
-      if (x.name() == parts[0]) o = &x;
-      return o == nullptr;
-    });
-    for (std::size_t i = 1; o && i < parts.size(); ++i)
-      o = parts[i][0] == '#' ? o->child(static_cast<std::size_t>(std::stoul(parts[i].substr(1))))
-                             : o->findChild(parts[i]);
-    return o;
-  }
-  std::vector<std::string> errors() const {
-    std::vector<std::string> out;
-    for (const auto& l : lines.lines())
-      if (l.level == veld::log::Level::Error) out.push_back(l.text);
-    return out;
-  }
-};
+// The scene built from the registry with a store prepared by the case.
+struct GamePlayScene : fight_test::FightScene {};
 
 // ---- objects by name and index, with their tags and components ----
 
