@@ -35,13 +35,7 @@ using Anim = PlayerConstant::NameAnimation;
 using Data = GlobalData::KEYDATA;
 using GameKey = PlayerConstant::KEYGAME;
 
-namespace {
-
 using namespace Veldrun::Fight;
-
-
-
-}  // namespace
 
 veld::Handle<PlayerView> PlayerView::instance;
 
