@@ -18,6 +18,7 @@
 #include "engine/audio/audio_backend.h"
 #include "engine/audio/recording_audio_backend.h"
 #include "engine/core/runtime.h"
+#include "engine/core/scene_path.h"
 #include "engine/log/log.h"
 #include "engine/platform/systems.h"
 #include "engine/random/random.h"
@@ -103,27 +104,9 @@ struct FightScene : ::testing::Test {
     ASSERT_TRUE(gv() && gv()->battleStarted) << "the battle never started";
   }
 
-  // "Name/Child/#3": the first token is any object of the scene by name (shown
-  // or hidden), then children by name or by index.
-  veld::SceneObject* at(std::string_view path) const {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    while (start <= path.size()) {
-      const std::size_t slash = path.find('/', start);
-      const std::size_t end = slash == std::string_view::npos ? path.size() : slash;
-      parts.emplace_back(path.substr(start, end - start));
-      start = end + 1;
-    }
-    veld::SceneObject* o = nullptr;
-    rt.forEachObject(true, [&](veld::SceneObject& x) {
-      if (x.name() == parts[0]) o = &x;
-      return o == nullptr;
-    });
-    for (std::size_t i = 1; o && i < parts.size(); ++i)
-      o = parts[i][0] == '#' ? o->child(static_cast<std::size_t>(std::stoul(parts[i].substr(1))))
-                             : o->findChild(parts[i]);
-    return o;
-  }
+  // "Name/Child/#3": any object of the scene by name (shown or hidden), then
+  // children by name or by index.
+  veld::SceneObject* at(std::string_view path) const { return veld::findPath(rt, path); }
   template <class T>
   T* comp(std::string_view path) const {
     veld::SceneObject* o = at(path);
