@@ -6,13 +6,10 @@
 
 #include <cmath>
 #include <cstdint>
-#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "engine/audio/sound_source.h"
 #include "engine/calendar/calendar.h"
@@ -39,9 +36,6 @@ using Veldrun::View::Game::GameView;
 using Veldrun::View::Game::PlayerView;
 
 struct HudFight : fight_test::FightScene {
-  std::filesystem::path dir;
-  std::optional<veld::PreferenceStore> disk;
-
   void SetUp() override {
     FightScene::SetUp();
     if (!rt.hasScene("Menu"))
@@ -49,39 +43,14 @@ struct HudFight : fight_test::FightScene {
     veld::AdNetwork& net = veld::adNetwork();
     net.settings.rewardedSeconds = 0.2f;
     net.settings.interstitialSeconds = 0.1f;
-    veld::input();
   }
   void TearDown() override {
-    veld::calendar().inject({});
     QV_Interface::OpenLink = nullptr;
     HUDController::SetStoreLinkSetting(std::nullopt);
-    FightScene::TearDown();
-    if (!dir.empty()) std::filesystem::remove_all(dir);
   }
-
-  // From here on the game writes to a store kept in a file, so "saved" can be checked.
-  void useDisk() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir = std::filesystem::temp_directory_path() /
-          ("veldrun_hud_" + std::string(info->name()) + "_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    disk.emplace(dir / "prefs.json");
-    disk->fromJson(store.toJson());
-    veld::installPrefs(&*disk);
-  }
-  // What a fresh start would read back from the file.
-  veld::PreferenceStore saved() const {
-    veld::PreferenceStore s(dir / "prefs.json");
-    s.load();
-    return s;
-  }
-  veld::PreferenceStore& live() { return disk ? *disk : store; }
 
   // A story fight that has started; the fighters are filled in when the set-up has not.
   void fight(std::int32_t hero = 0, std::int32_t opponent = 1) {
-    veld::installPrefs(&store);
-    disk.reset();
     storyFight(hero, opponent);
     start();
     ensureFighters(hero);
@@ -107,39 +76,21 @@ struct HudFight : fight_test::FightScene {
   veld::Joystick& stick() const { return *gv()->joysticks; }
   EnemyView* opponent() const { return gv()->enemy->getComponent<EnemyView>(); }
 
-  void backKey() {
-    veld::input().beginFrame();
-    veld::input().keyDown(veld::Key::Escape);
-    frames(1);
-    veld::input().beginFrame();
-    veld::input().keyUp(veld::Key::Escape);
-  }
-  // A tap (down and up) at a screen point, over two frames.
-  void tap(veld::Vec2 at) {
-    veld::input().beginFrame();
-    veld::input().pointerDown(at);
-    frames(1);
-    veld::input().beginFrame();
-    veld::input().pointerUp(at);
-    frames(1);
-    veld::input().beginFrame();
-  }
-  void tapOn(veld::SceneObject& o) { tap(veld::screenRectOf(o).center()); }
-  // Runs until the scene is `name` (or gives up after `limit` frames).
-  bool until(const std::string& name, int limit = 240) {
-    for (int i = 0; i < limit && rt.sceneName() != name; ++i) frames(1);
-    return rt.sceneName() == name;
+  void backKey() { key(veld::Key::Escape); }
+  // Runs until the scene is `name`.
+  ::testing::AssertionResult until(const std::string& name, double timeoutSeconds = 4) {
+    return runUntil([&] { return rt.sceneName() == name; }, timeoutSeconds);
   }
   // Runs until the HUD of the scene is another one than `before`.
-  bool reloaded(const veld::Handle<HUDController>& before, int limit = 240) {
-    for (int i = 0; i < limit && before; ++i) frames(1);
+  bool reloaded(const veld::Handle<HUDController>& before, double timeoutSeconds = 4) {
+    const bool gone = runUntil([&] { return !before; }, timeoutSeconds);
     frames(1);
-    return !before && hud() != nullptr;
+    return gone && hud() != nullptr;
   }
   // Shows a rewarded video for `id` through the layer's own button and lets it play out.
   void watch(const std::function<void()>& ask) {
     ask();
-    for (int i = 0; i < 600 && veld::adNetwork().showing(); ++i) frames(1);
+    EXPECT_TRUE(runUntil([] { return !veld::adNetwork().showing(); }, 10)) << "the video never closed";
     frames(3);
   }
 };
@@ -273,8 +224,8 @@ TEST_F(HudFight, ClosingAPopUpRestoresTheSlowMotionItInterrupted) {
 
 TEST_F(HudFight, YesFromThePauseFadesOutLinearlyAndLoadsTheMenuWithTheStoreSaved) {
   fight();
-  useDisk();
-  live().setInt("keygold", 777);
+  discardSaved();
+  store.setInt("keygold", 777);
   hud()->pauseGame();
   ASSERT_EQ(timeScale(), 0.0f);
   veld::Image& cover = *hud()->img_LoadScene;
@@ -284,7 +235,7 @@ TEST_F(HudFight, YesFromThePauseFadesOutLinearlyAndLoadsTheMenuWithTheStoreSaved
   seconds(0.4f);
   EXPECT_NEAR(cover.alpha(), 0.5f, 0.03f);  // linear, not eased
   EXPECT_EQ(rt.sceneName(), "GamePlay");
-  ASSERT_TRUE(until("Menu", 60));
+  ASSERT_TRUE(until("Menu", 1));
   EXPECT_FALSE(rt.quitRequested());
   const veld::PreferenceStore back = saved();
   EXPECT_TRUE(back.hasKey("nextfightplay"));
@@ -306,7 +257,7 @@ TEST_F(HudFight, ExitThenYesQuitsButExitThenNoLeavesTheHomeButtonsGoingHome) {
   // The victory panel's home button (wired on the first frame) goes to the menu.
   pops()->setActive(true);
   hud()->popup_Victory->setActive(true);
-  tapOn(hud()->homeInWin->object());
+  tap(hud()->homeInWin->object());
   ASSERT_TRUE(until("Menu"));
   EXPECT_FALSE(rt.quitRequested());
 }
@@ -325,14 +276,14 @@ TEST_F(HudFight, TheDefeatPanelsButtonsGoHomeAndReplay) {
   pops()->setActive(true);
   hud()->popup_Lose->setActive(true);
   const veld::Handle<HUDController> first(hud());
-  tapOn(hud()->btnReplay->object());
+  tap(hud()->btnReplay->object());
   ASSERT_TRUE(reloaded(first));
   EXPECT_EQ(rt.sceneName(), "GamePlay");
 
   ensureFighters(0);
   pops()->setActive(true);
   hud()->popup_Lose->setActive(true);
-  tapOn(hud()->homeInLose->object());
+  tap(hud()->homeInLose->object());
   EXPECT_TRUE(until("Menu"));
 }
 
@@ -341,13 +292,13 @@ TEST_F(HudFight, LeavingAHeroTrialKeepsTheSelectedHero) {
   store.setInt("idheroGift", 5);
   fight(2);
   store.setInt("idHero", 2);
-  useDisk();
+  discardSaved();
   hud()->OnClickBackHome();
   EXPECT_TRUE(shown(1));
   EXPECT_FALSE(stick().activated());
   hud()->Yes();
   ASSERT_TRUE(until("Menu"));
-  EXPECT_EQ(live().getInt("idHero", -1), 2);
+  EXPECT_EQ(store.getInt("idHero", -1), 2);
   EXPECT_EQ(saved().getInt("idHero", -1), 2);
 }
 
@@ -355,14 +306,14 @@ TEST_F(HudFight, ReplayAndNextFinishTheirFadeWhenStartedWithTheClockStopped) {
   for (bool next : {false, true}) {
     SCOPED_TRACE(next ? "next" : "replay");
     fight();
-    useDisk();
-    live().setInt("keygold", 1234);
+    discardSaved();
+    store.setInt("keygold", 1234);
     rt.clock().setTimeScale(0);
     const veld::Handle<HUDController> first(hud());
     if (next) hud()->OnClickNext();
     else hud()->OnClickReplay();
     EXPECT_EQ(timeScale(), 1.0f);
-    ASSERT_TRUE(reloaded(first, 90));
+    ASSERT_TRUE(reloaded(first, 1.5));
     EXPECT_EQ(rt.sceneName(), "GamePlay");
     EXPECT_EQ(timeScale(), 1.0f);
     // The fight is reloaded from the store: it was saved first.
@@ -381,13 +332,13 @@ TEST_F(HudFight, NextGoesOnByTheModeReadWhenPressed) {
     SCOPED_TRACE(c.mode);
     store.deleteAll();
     fight();
-    useDisk();
-    live().setString("", c.mode);
-    live().setInt("idBossFP", 2);
-    live().setInt("idBossMultiPlayer", 2);
+    discardSaved();
+    store.setString("", c.mode);
+    store.setInt("idBossFP", 2);
+    store.setInt("idBossMultiPlayer", 2);
     const veld::Handle<HUDController> first(hud());
     hud()->OnClickNext();
-    live().setString("", "storyPlay");  // read when pressed, not when the fade ends
+    store.setString("", "storyPlay");  // read when pressed, not when the fade ends
     ASSERT_TRUE(reloaded(first) || rt.sceneName() == "Menu");
     EXPECT_EQ(rt.sceneName(), c.scene);
     EXPECT_EQ(saved().getInt("nextfightplay", -1), c.nextfightplay);
@@ -403,7 +354,7 @@ TEST_F(HudFight, BackToKeysAreSavedAndThenTheFightIsLeftForTheMenu) {
     SCOPED_TRACE(i);
     store.deleteAll();
     fight();
-    useDisk();
+    discardSaved();
     hud()->BackHomeMakePower(i);
     const veld::PreferenceStore now = saved();  // before the fade ends
     for (int k = 0; k < 3; ++k) EXPECT_EQ(now.getInt(keys[k]), k == i ? 1 : 0) << keys[k];
@@ -439,9 +390,9 @@ TEST_F(HudFight, BuySkillChargesOutsideTheTutorialAndIsFreeAtItsTutorialStep) {
     SCOPED_TRACE(c.name);
     store.deleteAll();
     fight();
-    useDisk();
-    live().setInt("keygold", c.gold);
-    live().setString("isTut", c.tutorial ? "true" : "false");
+    discardSaved();
+    store.setInt("keygold", c.gold);
+    store.setString("isTut", c.tutorial ? "true" : "false");
     gv()->countTut = c.step;
     veld::Button& b = *(c.stt == 2 ? gv()->btnSkill2 : gv()->btnSkill3);
     b.setInteractable(false);
@@ -455,7 +406,7 @@ TEST_F(HudFight, BuySkillChargesOutsideTheTutorialAndIsFreeAtItsTutorialStep) {
     EXPECT_EQ(b.interactableSelf(), c.opens);
     EXPECT_EQ(b.object().getComponent<veld::HoldTrigger>()->enabled(), c.opens);
     EXPECT_EQ(b.object().child(1)->activeSelf(), !c.opens);
-    EXPECT_EQ(live().getInt("keygold"), c.goldAfter);
+    EXPECT_EQ(store.getInt("keygold"), c.goldAfter);
     EXPECT_EQ(shown(5), c.noGoldPopUp);
     EXPECT_EQ(timeScale(), c.noGoldPopUp ? 0.0f : 1.0f);
     if (c.opens && !c.tutorial) {
@@ -477,20 +428,20 @@ TEST_F(HudFight, BuySkillChargesOutsideTheTutorialAndIsFreeAtItsTutorialStep) {
 
 TEST_F(HudFight, MissionsPayEachAchievedUnpaidOneOnceAndAreSaved) {
   fight();
-  useDisk();
-  live().setInt("keygold", 100);
-  live().setInt("mission1", 1);
-  live().setInt("mission1Gifted", 0);
-  live().setInt("mission2", 1);
-  live().setInt("mission2Gifted", 1);  // paid before
-  live().setInt("mission3", 1);
-  live().setInt("mission4", 0);  // not achieved
+  discardSaved();
+  store.setInt("keygold", 100);
+  store.setInt("mission1", 1);
+  store.setInt("mission1Gifted", 0);
+  store.setInt("mission2", 1);
+  store.setInt("mission2Gifted", 1);  // paid before
+  store.setInt("mission3", 1);
+  store.setInt("mission4", 0);  // not achieved
   hud()->CheckSuccessArchivement();
-  EXPECT_EQ(live().getInt("keygold"), 100 + 5000 + 15000);
+  EXPECT_EQ(store.getInt("keygold"), 100 + 5000 + 15000);
   EXPECT_EQ(gv()->txt_gold->text(), "20100");
-  EXPECT_EQ(live().getInt("mission1Gifted"), 1);
-  EXPECT_EQ(live().getInt("mission3Gifted"), 1);
-  EXPECT_FALSE(live().hasKey("mission4Gifted"));
+  EXPECT_EQ(store.getInt("mission1Gifted"), 1);
+  EXPECT_EQ(store.getInt("mission3Gifted"), 1);
+  EXPECT_FALSE(store.hasKey("mission4Gifted"));
   EXPECT_TRUE(logged("Checked1"));
   EXPECT_TRUE(logged("Checked3"));
   EXPECT_FALSE(logged("Checked2"));
@@ -498,18 +449,18 @@ TEST_F(HudFight, MissionsPayEachAchievedUnpaidOneOnceAndAreSaved) {
   EXPECT_EQ(saved().getInt("mission3Gifted"), 1);
 
   hud()->CheckSuccessArchivement();
-  EXPECT_EQ(live().getInt("keygold"), 20100);
+  EXPECT_EQ(store.getInt("keygold"), 20100);
 }
 
 // ---------------------------------------------------------------- doubling and the gift box
 
 TEST_F(HudFight, DoublingByVideoPaysTheVictoryOnceMoreAndTheGiftBoxThenPaysNothing) {
   fight();
-  useDisk();
-  live().setInt("keygold", 10000);
-  live().setInt("keyKC", 7);
-  live().setInt("goldDoubleMore", 4000);
-  live().setInt("kcDoubleMore", 5);
+  discardSaved();
+  store.setInt("keygold", 10000);
+  store.setInt("keyKC", 7);
+  store.setInt("goldDoubleMore", 4000);
+  store.setInt("kcDoubleMore", 5);
   pops()->setActive(true);
   hud()->popup_Victory->setActive(true);
 
@@ -518,10 +469,10 @@ TEST_F(HudFight, DoublingByVideoPaysTheVictoryOnceMoreAndTheGiftBoxThenPaysNothi
   EXPECT_EQ(hud()->txt_GoldMore->text(), "+   4000");
   EXPECT_TRUE(hud()->txt_KCMore->object().activeSelf());
   EXPECT_EQ(hud()->txt_KCMore->text(), "+   5");
-  EXPECT_EQ(live().getInt("keygold"), 14000);
-  EXPECT_EQ(live().getInt("keyKC"), 12);
-  EXPECT_EQ(live().getInt("goldDoubleMore", -1), 0);
-  EXPECT_EQ(live().getInt("kcDoubleMore", -1), 0);
+  EXPECT_EQ(store.getInt("keygold"), 14000);
+  EXPECT_EQ(store.getInt("keyKC"), 12);
+  EXPECT_EQ(store.getInt("goldDoubleMore", -1), 0);
+  EXPECT_EQ(store.getInt("kcDoubleMore", -1), 0);
   EXPECT_EQ(saved().getInt("keygold"), 14000);
   EXPECT_EQ(saved().getInt("keyKC"), 12);
   EXPECT_TRUE(hud()->popup_Victory->getComponent<veld::SoundSource>()->isPlaying());
@@ -534,8 +485,8 @@ TEST_F(HudFight, DoublingByVideoPaysTheVictoryOnceMoreAndTheGiftBoxThenPaysNothi
   EXPECT_TRUE(hud()->pn_GiftBox->activeSelf());
   watch([&] { hud()->_OnClickWatchAdsGiftBox(); });
   EXPECT_FALSE(hud()->pn_GiftBox->activeSelf());
-  EXPECT_EQ(live().getInt("keygold"), 14000);
-  EXPECT_EQ(live().getInt("keyKC"), 12);
+  EXPECT_EQ(store.getInt("keygold"), 14000);
+  EXPECT_EQ(store.getInt("keyKC"), 12);
   EXPECT_EQ(hud()->txt_GoldMore->text(), "+   0");
 }
 
@@ -548,15 +499,15 @@ TEST_F(HudFight, ASkippedDoublingVideoPaysNothingAndNothingToDoubleShowsOnlyZero
   EXPECT_EQ(store.getInt("keygold"), 10000);
   EXPECT_FALSE(hud()->txt_GoldMore->object().activeSelf());
 
-  useDisk();
-  live().setInt("goldDoubleMore", 0);
+  discardSaved();
+  store.setInt("goldDoubleMore", 0);
   hud()->AddCoinDoubleResult();
   EXPECT_EQ(hud()->txt_GoldMore->text(), "+   0");
   EXPECT_FALSE(hud()->txt_KCMore->object().activeSelf());
-  EXPECT_EQ(live().getInt("keygold"), 10000);
+  EXPECT_EQ(store.getInt("keygold"), 10000);
 
   // Called by itself (the gift box's path), the doubling is saved too.
-  live().setInt("goldDoubleMore", 300);
+  store.setInt("goldDoubleMore", 300);
   hud()->OnCallbackGiftBox();
   EXPECT_EQ(saved().getInt("keygold"), 10300);
   EXPECT_EQ(saved().getInt("goldDoubleMore", -1), 0);
@@ -578,16 +529,16 @@ TEST_F(HudFight, GiftBoxHidesAfterItsDelayOnGameTime) {
 
 TEST_F(HudFight, SaleStampIsDayHourMinuteSecondWithoutLeadingZerosAndSaved) {
   fight();
-  useDisk();
+  discardSaved();
   struct Case {
     veld::LocalTime at;
     const char* text;
   };
   for (const Case& c : {Case{{1, 0, 0, 7, 1, 1, 2026}, "1:0:0:7"}, Case{{7, 9, 5, 30, 7, 1, 2026}, "7:9:5:30"},
                         Case{{31, 23, 59, 59, 365, 12, 2026}, "31:23:59:59"}}) {
-    veld::calendar().inject([t = c.at] { return t; });
+    setDate(c.at);
     hud()->SaveTimeOpenSaleHeroes();
-    EXPECT_EQ(live().getString("start_timeSaleHeroes"), c.text);
+    EXPECT_EQ(store.getString("start_timeSaleHeroes"), c.text);
     EXPECT_EQ(saved().getString("start_timeSaleHeroes"), c.text);
   }
 }
@@ -596,19 +547,19 @@ TEST_F(HudFight, SaleStampIsDayHourMinuteSecondWithoutLeadingZerosAndSaved) {
 
 TEST_F(HudFight, HeroOneUnlocksByVideoPaysMissionOneAndIsSaved) {
   fight();
-  useDisk();
-  live().setInt("keygold", 0);
-  live().setInt("isUnlockBrovak", 1);
+  discardSaved();
+  store.setInt("keygold", 0);
+  store.setInt("isUnlockBrovak", 1);
   pops()->setActive(true);
   hud()->popup_UnlockHeroes->setActive(true);
 
   watch([&] { hud()->UnlockBrovak(0); });
-  EXPECT_EQ(live().getString("characterUnlock1"), "True");
-  EXPECT_EQ(live().getInt("mission1"), 1);
-  EXPECT_EQ(live().getInt("mission1Gifted"), 1);
-  EXPECT_EQ(live().getInt("keygold"), 5000);
+  EXPECT_EQ(store.getString("characterUnlock1"), "True");
+  EXPECT_EQ(store.getInt("mission1"), 1);
+  EXPECT_EQ(store.getInt("mission1Gifted"), 1);
+  EXPECT_EQ(store.getInt("keygold"), 5000);
   EXPECT_EQ(hud()->txt_buyHeroInfor->text(), GlobalData::InforTextShop::inforOK_BuyHero);
-  EXPECT_EQ(live().getInt("isUnlockBrovak", -1), 0);
+  EXPECT_EQ(store.getInt("isUnlockBrovak", -1), 0);
   EXPECT_FALSE(hud()->btn_buyHeroVideo->object().activeSelf());
   EXPECT_TRUE(hud()->btn_BuyHeroOk->object().activeSelf());
   const veld::PreferenceStore back = saved();
@@ -618,7 +569,7 @@ TEST_F(HudFight, HeroOneUnlocksByVideoPaysMissionOneAndIsSaved) {
 
   // Mission 1 already known: the unlock pays no mission again.
   hud()->UnlockBrovak(1);
-  EXPECT_EQ(live().getInt("keygold"), 5000);
+  EXPECT_EQ(store.getInt("keygold"), 5000);
 }
 
 TEST_F(HudFight, HeroOneVideoSkippedUnlocksNothing) {
@@ -631,7 +582,7 @@ TEST_F(HudFight, HeroOneVideoSkippedUnlocksNothing) {
   EXPECT_TRUE(hud()->btn_buyHeroVideo->object().activeSelf());
 
   // The reward itself, called by itself, is saved at once.
-  useDisk();
+  discardSaved();
   hud()->UnlockBrovak(1);
   EXPECT_EQ(saved().getString("characterUnlock1"), "True");
   EXPECT_EQ(saved().getInt("mission1Gifted"), 1);
@@ -728,11 +679,11 @@ TEST_F(HudFight, FreeCoinsOpenTheCrossPromotionAndAClickOutsideItResumesTheFight
   EXPECT_NE(hud()->txt_inforPush->text().find("DOWNLOAD NEW GAME AND CLAIM 5000 GOLD"), std::string::npos);
 
   // A click on the panel keeps it.
-  tapOn(*push.child(0));
+  tap(*push.child(0));
   EXPECT_TRUE(push.activeSelf());
   EXPECT_FALSE(store.hasKey("push"));
 
-  tap({40, 700});
+  tapAt({40, 700});
   EXPECT_FALSE(push.activeSelf());
   EXPECT_EQ(store.getInt("push"), 1);
   EXPECT_FALSE(pops()->activeSelf());
@@ -742,7 +693,7 @@ TEST_F(HudFight, FreeCoinsOpenTheCrossPromotionAndAClickOutsideItResumesTheFight
   // With the pause behind it, the pause keeps the fight stopped.
   hud()->pauseGame();
   hud()->ShowPushPopup("promo");
-  tap({40, 700});
+  tapAt({40, 700});
   EXPECT_FALSE(push.activeSelf());
   EXPECT_TRUE(pops()->activeSelf());
   EXPECT_TRUE(shown(0));
@@ -762,9 +713,9 @@ TEST_F(HudFight, OnAWorldCanvasTheOutsideClickIsTestedThroughTheFightCamera) {
   veld::SceneObject& push = *pops()->child(9);
   ASSERT_TRUE(push.activeSelf());
 
-  tapOn(*push.child(0));
+  tap(*push.child(0));
   EXPECT_TRUE(push.activeSelf());
-  tap({5, 5});
+  tapAt({5, 5});
   EXPECT_FALSE(push.activeSelf());
   EXPECT_EQ(timeScale(), 1.0f);
 }
@@ -795,13 +746,13 @@ TEST_F(HudFight, ThePromotionsButtonsAnswerRealTaps) {
   fight();
   store.setInt("keygold", 100);
   hud()->OnClickFreeCoins();
-  tapOn(*hud()->pn_FreeCoin->findChild("btnDownload"));
+  tap(*hud()->pn_FreeCoin->findChild("btnDownload"));
   EXPECT_EQ(store.getInt("keygold"), 5100);
   EXPECT_EQ(store.getInt("push"), 1);
   EXPECT_FALSE(pops()->activeSelf());
 
   hud()->OnClickFreeCoins();
-  tapOn(*hud()->pn_FreeCoin->findChild("btnCancel"));
+  tap(*hud()->pn_FreeCoin->findChild("btnCancel"));
   EXPECT_FALSE(hud()->pn_FreeCoin->activeSelf());
   EXPECT_FALSE(pops()->activeSelf());
   EXPECT_EQ(timeScale(), 1.0f);

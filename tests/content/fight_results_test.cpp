@@ -2,11 +2,8 @@
 // motion and the 2 s wait, the banners, the fall, what each result pays and
 // writes, the buy-or-try offer, hero trials, and the fighters' own set-up.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <atomic>
 #include <cmath>
-#include <filesystem>
 #include <ostream>
 #include <set>
 #include <string>
@@ -31,7 +28,6 @@ using Veldrun::View::Game::PlayerView;
 using Data = GlobalData::KEYDATA;
 using GameKey = PlayerConstant::KEYGAME;
 using Anim = PlayerConstant::NameAnimation;
-namespace fs = std::filesystem;
 
 constexpr int kPopupFrames = 245;  // 2 s of game time at time scale 0.5 is 240 frames
 constexpr const char* kRated = "rated";
@@ -42,31 +38,9 @@ inline std::ostream& operator<<(std::ostream& o, Side s) {
   return o << (s == Side::Hero ? "hero down" : "opponent down");
 }
 
-// The fight scene with a store kept in a file, so a test can tell a saved
-// value from one only written.
+// Fights played up to their battle; the store is kept in a file, so a test
+// can tell a saved value from one only written.
 struct FightResults : fight_test::FightScene {
-  fs::path dir;
-
-  void SetUp() override {
-    FightScene::SetUp();
-    static std::atomic<int> n{0};
-    dir = fs::temp_directory_path() / ("veldrun_results_" + std::to_string(::getpid()) + "_" + std::to_string(n++));
-    fs::create_directories(dir);
-    store = veld::PreferenceStore(dir / "prefs.json");
-  }
-  void TearDown() override {
-    FightScene::TearDown();
-    std::error_code ec;
-    fs::remove_all(dir, ec);
-  }
-
-  // What a restart would read back.
-  veld::PreferenceStore onDisk() const {
-    veld::PreferenceStore s(dir / "prefs.json");
-    s.load();
-    return s;
-  }
-
   // A fight of hero 0 in `mode` against opponent `id`, played up to the battle.
   void fight(const std::string& mode, int id, int heroId = 0) {
     store.setString(Data::isTut, "false");
@@ -243,7 +217,7 @@ TEST_P(StoryVictory, PaysTheRecordGoldAndAdvancesTheLadder) {
   EXPECT_EQ(enemy()->idBossNow, 4);
   EXPECT_EQ(store.getInt(GameKey::idEnemy), 5);
   EXPECT_TRUE(EnemyServices().GetEnemyByID(5).getUnlock());
-  EXPECT_EQ(onDisk().getInt(GameKey::idEnemy), 5);
+  EXPECT_EQ(saved().getInt(GameKey::idEnemy), 5);
 
   untilPopup();
   const int paid = c.firstPay ? beaten.getgoldFirst() : beaten.getgoldDefault();
@@ -256,7 +230,7 @@ TEST_P(StoryVictory, PaysTheRecordGoldAndAdvancesTheLadder) {
   EXPECT_EQ(label(hud()->vl_RP), "0");
   EXPECT_GE(number(hud()->vl_Score), 1000);
   EXPECT_LE(number(hud()->vl_Score), 1999);
-  EXPECT_EQ(onDisk().getInt(Data::key_gold), 1000 + paid);
+  EXPECT_EQ(saved().getInt(Data::key_gold), 1000 + paid);
 }
 
 INSTANTIATE_TEST_SUITE_P(FirstAndRepeat, StoryVictory,
@@ -315,7 +289,7 @@ TEST_P(VictoryByMode, PaysCountsAndSwitchesThePanel) {
     }
   }
   EXPECT_EQ(gold(), 100 + paid + missionPay);
-  EXPECT_EQ(onDisk().getInt(Data::key_gold), gold());
+  EXPECT_EQ(saved().getInt(Data::key_gold), gold());
 
   EXPECT_EQ(shown(victory()->child(12)), c.child12);
   EXPECT_EQ(shown(victory()->child(13)), c.child13);
@@ -367,7 +341,7 @@ TEST_P(DefeatByMode, PaysConsolationGoldAndSwitchesThePanel) {
   EXPECT_LE(number(hud()->vlLose_score), 9999);
   EXPECT_EQ(label(hud()->vlLose_RP), "0");
   EXPECT_EQ(gold(), 100 + paid);
-  EXPECT_EQ(onDisk().getInt(Data::key_gold), 100 + paid);
+  EXPECT_EQ(saved().getInt(Data::key_gold), 100 + paid);
   EXPECT_EQ(store.getInt(Data::countWinFightMode), std::string(c.mode) == GameKey::modeFightPlay ? 0 : 4);
   EXPECT_EQ(shown(defeat()->child(8)), c.child8);
   EXPECT_EQ(shown(defeat()->child(9)), c.child9);
@@ -570,7 +544,7 @@ TEST_F(FightResults, FirstLoseAndCountLose) {
   EXPECT_EQ(store.getInt(Data::firstLose), 7);
   EXPECT_EQ(store.getInt(Data::countLose), 2);
   untilPopup();
-  EXPECT_EQ(onDisk().getInt(Data::countLose), 2);
+  EXPECT_EQ(saved().getInt(Data::countLose), 2);
 
   story(1);
   koEnemy();
@@ -624,8 +598,8 @@ TEST_P(BuyOrTry, OffersALockedHeroAtTheThirdDefeat) {
 
   untilPopup();  // the defeat pop-up still follows, and saves the offer
   EXPECT_TRUE(shown(defeat()));
-  EXPECT_EQ(onDisk().getInt(Data::idHeroesGift), id);
-  EXPECT_EQ(onDisk().getInt(Data::isSaleHeres), 1);
+  EXPECT_EQ(saved().getInt(Data::idHeroesGift), id);
+  EXPECT_EQ(saved().getInt(Data::isSaleHeres), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Conditions, BuyOrTry,
@@ -662,7 +636,7 @@ TEST_P(HeroTrial, EndsWithTheSalePanelSavedAndUnpaid) {
   EXPECT_TRUE(on(gv()->pn_POPUP));
   EXPECT_TRUE(on(hud()->pn_SaleHeroes));
   EXPECT_EQ(store.getInt(Data::isTestedHeroes), 0);
-  const veld::PreferenceStore disk = onDisk();
+  const veld::PreferenceStore disk = saved();
   EXPECT_EQ(disk.getInt(Data::isTestedHeroes), 0);
   EXPECT_EQ(store.getInt(GameKey::idEnemy), 6);  // no story progress
   if (loser == Side::Hero) {
@@ -689,7 +663,7 @@ TEST_F(FightResults, LastStoryOpponentKeepsTheLadderAtTwenty) {
   story(20);
   koEnemy();
   EXPECT_EQ(store.getInt(GameKey::idEnemy), 20);
-  EXPECT_EQ(onDisk().getInt(GameKey::idEnemy), 20);
+  EXPECT_EQ(saved().getInt(GameKey::idEnemy), 20);
   untilPopup();
   EXPECT_EQ(store.getInt(Data::goldDoubleMore), EnemyServices().GetEnemyByID(20).getgoldFirst());
 }
@@ -804,7 +778,7 @@ TEST_F(FightResults, UnsettledKnockoutStillSavesFirstLose) {
   story(1);
   enemy()->countWin = 0;  // a fight whose counters were never set up: the match is not over
   koHero();
-  EXPECT_EQ(onDisk().getInt(Data::firstLose), 1);
+  EXPECT_EQ(saved().getInt(Data::firstLose), 1);
   EXPECT_TRUE(hero()->enabled());
   frames(kPopupFrames);
   EXPECT_FALSE(shown(defeat()));

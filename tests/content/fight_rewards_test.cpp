@@ -24,9 +24,8 @@ struct Rewards : FightScene {
   void watch(int id) {
     ASSERT_NE(QV_Interface::Current.get(), nullptr);
     QV_Interface::Current->ShowVideoAd(id);
-    for (int i = 0; i < 120 && !veld::adNetwork().showing(); ++i) frames(1);
-    ASSERT_TRUE(veld::adNetwork().showing()) << "no video for reward " << id;
-    for (int i = 0; i < 600 && veld::adNetwork().showing(); ++i) frames(1);
+    ASSERT_TRUE(runUntil([] { return veld::adNetwork().showing(); }, 2)) << "no video for reward " << id;
+    ASSERT_TRUE(runUntil([] { return !veld::adNetwork().showing(); }, 10)) << "the video for reward " << id << " never closed";
     frames(2);  // the reward is paid on the frame after the close
   }
 };

@@ -1,26 +1,20 @@
 #pragma once
-// The real fight scene "GamePlay", built from the registry headless, with a
-// store the case prepares before loading it. Shared by the fight's tests.
+// The real fight scene "GamePlay", built from the registry on the scene
+// harness, with a store the case prepares before loading it. Shared by the
+// fight's tests.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <filesystem>
-#include <system_error>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include <unistd.h>
-
 #include "content/content.h"
 #include "engine/assets/assets.h"
-#include "engine/audio/audio_backend.h"
 #include "engine/audio/recording_audio_backend.h"
 #include "engine/core/runtime.h"
-#include "engine/core/scene_path.h"
 #include "engine/log/log.h"
-#include "engine/platform/systems.h"
 #include "engine/random/random.h"
 #include "engine/services/ad_network.h"
 #include "engine/store/preference_store.h"
@@ -29,55 +23,23 @@
 #include "game/fight/game_view.h"
 #include "game/fight/hud_controller.h"
 #include "game/fight/player_view.h"
+#include "tests/common/scene_harness.h"
 
 namespace fight_test {
 
-inline constexpr float kFrame = 1.0f / 60;
+inline constexpr float kFrame = veld::test::SceneHarness::kStep;
 
-// A folder of its own per fixture, so saves can be read back.
-inline std::filesystem::path freshStoreDir() {
-  static int serial = 0;
-  auto dir = std::filesystem::temp_directory_path() /
-             ("veldrun_fight_" + std::to_string(::getpid()) + "_" + std::to_string(++serial));
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  return dir;
-}
-
-struct FightScene : ::testing::Test {
-  std::filesystem::path storeDir = freshStoreDir();
-  veld::PreferenceStore store{storeDir / "prefs.json"};
-  veld::log::Capture lines;
-  veld::Runtime rt;
-
+struct FightScene : veld::test::SceneHarness {
   void SetUp() override {
-    veld::installPrefs(&store);
-    veld::log::setStderr(false);
-    veld::setAudioBackend(std::make_unique<veld::RecordingAudioBackend>());
     veld::assets().setRoot(std::string(VELDRUN_BINARY_DIR) + "/assets");
-    veld::random().seed(1234);
-    veld::installRuntimeSystems(rt);
     content::registerAll(rt);
   }
-  void TearDown() override {
-    veld::log::setStderr(true);
-    veld::installPrefs(nullptr);
-    veld::setAudioBackend(nullptr);
-    std::error_code ignored;
-    std::filesystem::remove_all(storeDir, ignored);
-  }
 
-  // What a fresh read of the saved store file holds (nothing before a save).
-  std::unique_ptr<veld::PreferenceStore> saved() const {
-    auto s = std::make_unique<veld::PreferenceStore>(store.file());
-    s->load();
-    return s;
-  }
   std::int32_t savedInt(const std::string& key, std::int32_t fallback = 0) const {
-    return saved()->getInt(key, fallback);
+    return saved().getInt(key, fallback);
   }
-  std::string savedString(const std::string& key) const { return saved()->getString(key); }
-  bool savedHas(const std::string& key) const { return saved()->hasKey(key); }
+  std::string savedString(const std::string& key) const { return saved().getString(key); }
+  bool savedHas(const std::string& key) const { return saved().hasKey(key); }
 
   // A story fight of hero `hero` against opponent `enemy`, tutorial done.
   void storyFight(std::int32_t hero, std::int32_t enemy) {
@@ -93,25 +55,10 @@ struct FightScene : ::testing::Test {
     load();
     frames(1);
   }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) rt.frame(kFrame);
-  }
-  // Frames of game time: at time scale s a second of game time takes 1/s seconds.
-  void seconds(float s) { frames(static_cast<int>(s * 60.0f + 0.5f)); }
+  // Seconds of frame time; at time scale s a second of game time takes 1/s of them.
+  void seconds(float s) { runFor(s); }
   // Runs until the fight banner has released the battle (fade-in 2 s, banner 2.6 s).
-  void untilBattle() {
-    for (int i = 0; i < 600 && !(gv() && gv()->battleStarted); ++i) rt.frame(kFrame);
-    ASSERT_TRUE(gv() && gv()->battleStarted) << "the battle never started";
-  }
-
-  // "Name/Child/#3": any object of the scene by name (shown or hidden), then
-  // children by name or by index.
-  veld::SceneObject* at(std::string_view path) const { return veld::findPath(rt, path); }
-  template <class T>
-  T* comp(std::string_view path) const {
-    veld::SceneObject* o = at(path);
-    return o ? o->getComponent<T>() : nullptr;
-  }
+  void untilBattle() { ASSERT_TRUE(runUntil([&] { return gv() && gv()->battleStarted; }, 10)) << "the battle never started"; }
 
   Veldrun::View::Game::GameView* gv() const { return comp<Veldrun::View::Game::GameView>("GameManager"); }
   HUDController* hud() const { return comp<HUDController>("HUD"); }
