@@ -1,10 +1,9 @@
 #pragma once
-// Shared set-up of the game data tests: a fresh in-memory store per test and
-// an assets folder of the test's own, into which a test writes the tables it
-// needs. Row builders keep the tables short: a row is its defaults with a
-// few fields replaced (values are JSON literals).
+// Shared set-up of the game data tests: a fresh store per test, kept in a
+// file, and an assets folder of the test's own, into which a test writes the
+// tables it needs. Row builders keep the tables short: a row is its defaults
+// with a few fields replaced (values are JSON literals).
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -15,6 +14,7 @@
 #include "engine/assets/assets.h"
 #include "engine/store/preference_store.h"
 #include "game/core/data/datagame_table.h"
+#include "tests/common/store_file.h"
 
 namespace datatest {
 
@@ -124,22 +124,14 @@ inline std::string Datagame(const std::vector<std::string>& enemies, const std::
 class DataTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    veld::installPrefs(&store);
     previousRoot = veld::assets().root();
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir = std::filesystem::temp_directory_path() /
-          ("veldrun_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
     veld::assets().setRoot(dir);
     DatagameTable::Reload();
   }
 
   void TearDown() override {
-    veld::installPrefs(nullptr);
     veld::assets().setRoot(previousRoot);
     DatagameTable::Reload();
-    std::error_code ignored;
-    std::filesystem::remove_all(dir, ignored);
   }
 
   // Writes <name>.json into this test's assets folder; the game data table
@@ -154,8 +146,13 @@ class DataTest : public ::testing::Test {
     DatagameTable::Reload();
   }
 
-  veld::PreferenceStore store;
-  std::filesystem::path dir;
+  // What a fresh start would read back from the store's file.
+  veld::PreferenceStore saved() const { return storeFile.saved(); }
+
+  veld::test::StoreFile storeFile;
+  veld::PreferenceStore& store = storeFile.store;
+  veld::test::TempFolder assetsFolder{"assets"};
+  const std::filesystem::path dir = assetsFolder.path();
   std::filesystem::path previousRoot;
 };
 

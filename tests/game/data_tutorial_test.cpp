@@ -33,13 +33,9 @@ class TutorialServicesTest : public datatest::DataTest {
 };
 
 TEST_F(TutorialServicesTest, FirstUseCopiesThePackagedTextAndSavesIt) {
-  veld::PreferenceStore fileStore(dir / "prefs.json");
-  veld::installPrefs(&fileStore);
   const Tutorial t = Get(1);
-  EXPECT_EQ(fileStore.getString("tutorial"), kTable);
-  veld::PreferenceStore reread(dir / "prefs.json");
-  ASSERT_TRUE(reread.load());
-  EXPECT_EQ(reread.getString("tutorial"), kTable);
+  EXPECT_EQ(store.getString("tutorial"), kTable);
+  EXPECT_EQ(saved().getString("tutorial"), kTable);
 
   // The first matching row wins.
   EXPECT_EQ(t.id, 1);

@@ -2,7 +2,6 @@
 
 #include "engine/core/runtime.h"
 #include "engine/input/input.h"
-#include "engine/platform/systems.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -11,15 +10,14 @@
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_rect.h"
 #include "game/core/ui/event_listener.h"
+#include "tests/common/scene_harness.h"
 
 namespace {
 
 // A control of 200 x 100 canvas units in the middle of the reference screen.
-struct ControlFixture : ::testing::Test {
-  veld::Runtime rt;
+struct ControlFixture : veld::test::SceneHarness {
   veld::SceneObject* control = nullptr;
   ControlFixture() {
-    veld::installRuntimeSystems(rt);
     auto& canvas = rt.createObject("Canvas");
     canvas.addComponent<veld::Canvas>();
     canvas.addComponent<veld::UIRect>();
@@ -28,15 +26,6 @@ struct ControlFixture : ::testing::Test {
     r.sizeDelta = {200, 100};
     control->addComponent<veld::Image>();
   }
-  void tapAt(veld::Vec2 p) {
-    veld::input().beginFrame();
-    veld::input().pointerDown(p);
-    rt.frame(1.0f / 60);
-    veld::input().beginFrame();
-    veld::input().pointerUp(p);
-    rt.frame(1.0f / 60);
-  }
-  void tap() { tapAt({640, 360}); }
 };
 
 TEST_F(ControlFixture, SameButtonCallbackAddedTwiceRunsTwicePerClick) {
@@ -45,7 +34,7 @@ TEST_F(ControlFixture, SameButtonCallbackAddedTwiceRunsTwicePerClick) {
   auto cb = [&] { ++clicks; };
   EventListener::AddEvent(EventListener::ButtonClick{button}, cb);
   EventListener::AddEvent(EventListener::ButtonClick{button}, cb);
-  tap();
+  tap("Canvas/control");
   EXPECT_EQ(clicks, 2);
 }
 
@@ -53,7 +42,7 @@ TEST_F(ControlFixture, ToggleAndSliderCallbacksHearTheNewValue) {
   auto& toggle = control->addComponent<veld::Toggle>();
   std::vector<bool> states;
   EventListener::AddEvent(EventListener::ToggleChange{toggle}, [&](bool on) { states.push_back(on); });
-  tap();
+  tap("Canvas/control");
   ASSERT_EQ(states.size(), 1u);
   EXPECT_TRUE(states[0]);
 
@@ -76,13 +65,10 @@ TEST_F(ControlFixture, InputFieldChangeAndSubmitAreSeparateEvents) {
   std::vector<std::string> changes, submits;
   EventListener::AddEvent(EventListener::InputChange{field}, [&](const std::string& t) { changes.push_back(t); });
   EventListener::AddEvent(EventListener::InputSubmit{field}, [&](const std::string& t) { submits.push_back(t); });
-  tap();  // focus
-  veld::input().beginFrame();
+  tap("Canvas/control");  // focus
   veld::input().typeText("ok");
-  rt.frame(1.0f / 60);
-  veld::input().beginFrame();
-  veld::input().keyDown(veld::Key::Enter);
-  rt.frame(1.0f / 60);
+  frames(1);
+  key(veld::Key::Enter);
   ASSERT_FALSE(changes.empty());
   EXPECT_EQ(changes.back(), "ok");
   ASSERT_EQ(submits.size(), 1u);
