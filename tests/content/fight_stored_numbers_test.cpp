@@ -184,4 +184,41 @@ INSTANTIATE_TEST_SUITE_P(
                       HealthCase{"opponent table health at the int maximum", 0, 0, "2147483647", true, "2147483647"},
                       HealthCase{"opponent table health in range", 0, 0, "450", true, "450"}));
 
+// ---------------------------------------------------------------- tutorial gold
+
+struct TutorialGoldCase {
+  const char* name;
+  std::int32_t before, after;
+};
+
+class TutorialGold : public StoredNumbers, public ::testing::WithParamInterface<TutorialGoldCase> {};
+
+TEST_P(TutorialGold, TheTutorialTransformationPaysOnceWithoutWrapping) {
+  const TutorialGoldCase c = GetParam();
+  store.setInt(Data::key_gold, c.before);  // no "isTut": the tutorial fight, no "firstLose"
+  start();
+  ASSERT_TRUE(gv()->isTutorial);
+  transform();
+  EXPECT_FLOAT_EQ(hero()->Mana, 99);  // the tutorial price
+  EXPECT_EQ(gold(), c.after);
+  EXPECT_EQ(savedInt(Data::key_gold), c.after);
+  EXPECT_EQ(label(gv()->txt_gold), std::to_string(c.after));
+
+  transform();
+  EXPECT_FLOAT_EQ(hero()->Mana, 99);  // still the tutorial price, but no second payment
+  EXPECT_EQ(gold(), c.after);
+
+  load();  // the tutorial fight again
+  frames(1);
+  ASSERT_TRUE(gv()->isTutorial);
+  transform();
+  EXPECT_EQ(gold(), c.after);
+  EXPECT_EQ(savedInt(Data::key_gold), c.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fight, TutorialGold,
+                         ::testing::Values(TutorialGoldCase{"small balance", 100, 23100},
+                                           TutorialGoldCase{"large balance", kMax - 1000, kMax},
+                                           TutorialGoldCase{"negative balance from an old wrap", kMin, kMin + 23000}));
+
 }  // namespace

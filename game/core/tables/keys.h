@@ -163,6 +163,8 @@ struct GlobalData {
     static constexpr const char* backToPowerHeroes = "backtoPowerHeroes";
     static constexpr const char* backtoBuyHeroes = "backtoBuyHeroes";
     static constexpr const char* backToBuyTransform = "backtoBuyTransform";
+    // int: 1 once the tutorial's transformation paid its gold, which it pays once.
+    static constexpr const char* tutTransformGold = "tutTransformGold";
   };
 
   // Mission keys: "missionN" is 1 once mission N is achieved, "missionNGifted"
