@@ -221,4 +221,50 @@ INSTANTIATE_TEST_SUITE_P(Fight, TutorialGold,
                                            TutorialGoldCase{"large balance", kMax - 1000, kMax},
                                            TutorialGoldCase{"negative balance from an old wrap", kMin, kMin + 23000}));
 
+// ---------------------------------------------------------------- the download reward
+
+TEST_F(StoredNumbers, TheDownloadRewardIsNotPaidAgainInTheNextFight) {
+  fight(GameKey::modeStoryPlay);
+  store.setInt(Data::key_gold, 100);
+  battle();
+  download();
+  EXPECT_EQ(gold(), 5100);
+
+  finish(Outcome::Victory);  // the promotion is off: "push" goes back to 0
+  EXPECT_EQ(store.getInt(kPush), 0);
+  load();  // the next fight
+  frames(1);
+  const std::int32_t before = gold();
+  download();
+  EXPECT_EQ(gold(), before);
+  EXPECT_EQ(store.getInt(kPush), 1);
+}
+
+TEST_F(StoredNumbers, AStorePaidUnderTheOldGuardIsNotPaidAgain) {
+  fight(GameKey::modeStoryPlay);
+  store.setInt(Data::key_gold, 100);
+  store.setInt(kPush, 1);  // what a paid download left before the reward had a key of its own
+  battle();
+  finish(Outcome::Defeat);
+  EXPECT_EQ(store.getInt(kPush), 0);
+  const std::int32_t before = gold();
+  download();
+  EXPECT_EQ(gold(), before);
+}
+
+TEST_F(StoredNumbers, AClosedPromotionStillLeavesTheRewardToClaim) {
+  fight(GameKey::modeStoryPlay);
+  store.setInt(Data::key_gold, 100);
+  battle();
+  store.setInt(kPush, 1);  // the pop-up closed by a click outside it
+  finish(Outcome::Victory);
+  const std::int32_t before = gold();
+  download();
+  EXPECT_EQ(gold(), before + 5000);
+  load();
+  frames(1);
+  download();
+  EXPECT_EQ(gold(), before + 5000);
+}
+
 }  // namespace
