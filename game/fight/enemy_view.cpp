@@ -134,7 +134,7 @@ void EnemyView::GetEnemy() {
   }
   Mana = 100;
   if (GameView* view = gameView.get())
-    if (veld::Text* label = view->txt_healthEn.get()) label->setText(std::to_string(static_cast<int>(Heath)));
+    if (veld::Text* label = view->txt_healthEn.get()) label->setText(std::to_string(ClampToInt(Heath)));
   dameEnemys = enemyGlobal.getDame();
 }
 
@@ -215,11 +215,12 @@ void EnemyView::CheckDie() {
   if (store.getString(GameKey::modeGame) == GameKey::modeStoryPlay) {
     const std::int32_t v = store.getInt(GameKey::idEnemy);
     idBossNow = v;
-    const Enemy next = enemySVGlobal.GetEnemyByID(v + 1);
+    const std::int32_t up = SaturatingAdd(v, 1);
+    const Enemy next = enemySVGlobal.GetEnemyByID(up);
     if (store.getInt(Data::isTestedHeroes) != 1) {
-      if (next.getId() == v + 1) {
-        if (!next.getUnlock()) enemySVGlobal.SaveUnlockEnemy(v + 1, true);
-        store.setInt(GameKey::idEnemy, v + 1);
+      if (next.getId() == up) {
+        if (!next.getUnlock()) enemySVGlobal.SaveUnlockEnemy(up, true);
+        store.setInt(GameKey::idEnemy, up);
       } else {
         // Past the last opponent the ladder stays where it is.
         store.setInt(GameKey::idEnemy, v);
@@ -291,7 +292,7 @@ void EnemyView::ShowPopupWin() {
     gems = 5;
     score = veld::random().range(1500, 3000);
     MissionStep(Mission::mission3, hud);
-    store.setInt(Data::countWinFightMode, store.getInt(Data::countWinFightMode) + 1);
+    CountUp(Data::countWinFightMode);
     ShowChild(panel, 12, false);
     ShowChild(panel, 13, false);
     ShowChild(panel, 14, true);
@@ -321,9 +322,8 @@ void EnemyView::ShowPopupWin() {
   } else if (mode == GameKey::modeMultiPlay) {
     gold = veld::random().range(3000, 5000);
     score = veld::random().range(1500, 3000);
-    const std::int32_t wins = store.getInt(Data::countWinMultiMode) + 1;
-    store.setInt(Data::countWinMultiMode, wins);
-    store.setInt(Data::scorePlayer, store.getInt(Data::scorePlayer) + 10 * wins);
+    const std::int32_t wins = CountUp(Data::countWinMultiMode);
+    store.setInt(Data::scorePlayer, SaturatingAdd(store.getInt(Data::scorePlayer), SaturatingMul(10, wins)));
     MissionStep(Mission::mission4, hud);
     ShowChild(panel, 12, false);
     ShowChild(panel, 13, false);

@@ -28,6 +28,7 @@
 #include "game/core/data/item_services.h"
 #include "game/core/tables/keys.h"
 #include "game/core/ui/event_listener.h"
+#include "game/core/util/stored_count.h"
 #include "game/core/util/utils.h"
 #include "game/fight/banner_controller.h"
 #include "game/fight/enemy_view.h"
@@ -235,13 +236,12 @@ void GameView::ApplyHeroRecord() {
     p->dameMelee = static_cast<float>(c.dameMelee);
   }
   p->isUnlockTranform = c.unlockTranform;
-  if (veld::Text* t = txt_healthPL.get()) t->setText(veld::text::formatInt(static_cast<std::int64_t>(p->Health)));
+  if (veld::Text* t = txt_healthPL.get()) t->setText(veld::text::formatInt(ClampToInt(p->Health)));
 }
 
 void GameView::OfferTransformTrial() {
   const std::int32_t h = store().getInt(Game::idHero);
-  const std::int32_t n = store().getInt(Game::countMatch) + 1;
-  store().setInt(Game::countMatch, n);
+  const std::int32_t n = CountUp(Game::countMatch);
   const QV_Interface* platform = QV_Interface::Current.get();
   const bool uiOff = platform && platform->IsTurnOffUI;
   const PlayerView* p = player.get();

@@ -24,6 +24,7 @@
 #include "game/core/bus/game_constant.h"
 #include "game/core/bus/param_dict.h"
 #include "game/core/tables/keys.h"
+#include "game/core/util/balance.h"
 #include "game/fight/enemy_view.h"
 #include "game/fight/fight_ui.h"
 #include "game/fight/game_controller.h"
@@ -170,13 +171,16 @@ void GameView::OnMetaHumanClick() {
 
   veld::PreferenceStore& store = veld::prefs();
   if (isTutorial && !store.hasKey(Keys::firstLose)) {
-    // The tutorial's transformation costs almost nothing and pays its lesson.
+    // The tutorial's transformation costs almost nothing and pays its lesson, once.
     hero->Mana -= 1;
     Show(txt_tut, false);
-    const std::int32_t gold = store.getInt(Keys::key_gold) + 23000;
-    if (veld::Text* t = txt_gold.get()) t->setText(veld::text::formatInt(gold));
-    store.setInt(Keys::key_gold, gold);
-    store.save();
+    if (store.getInt(Keys::tutTransformGold) != 1) {
+      const std::int32_t gold = AddToBalance(store.getInt(Keys::key_gold), 23000);
+      if (veld::Text* t = txt_gold.get()) t->setText(veld::text::formatInt(gold));
+      store.setInt(Keys::key_gold, gold);
+      store.setInt(Keys::tutTransformGold, 1);
+      store.save();
+    }
   } else {
     if (!store.hasKey(Keys::firstLose)) {
       store.setInt(Keys::firstTransform, 1);

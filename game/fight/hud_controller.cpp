@@ -375,7 +375,7 @@ void HUDController::BuySkill(int stt) {
     return;
   }
   openSkill(stt);
-  const std::int32_t left = gold - GlobalData::Price::prSkill;
+  const std::int32_t left = AddToBalance(gold, -GlobalData::Price::prSkill);
   veld::prefs().setInt(Keys::key_gold, left);
   save();
   if (GameView* gv = view(); gv && gv->txt_gold) gv->txt_gold->setText(veld::text::formatInt(left));

@@ -8,6 +8,7 @@
 #include "engine/physics/circle_collider.h"
 #include "engine/store/preference_store.h"
 #include "game/core/util/balance.h"
+#include "game/core/util/stored_count.h"
 #include "game/fight/fight_ui.h"
 #include "game/fight/game_view.h"
 #include "game/fight/hud_controller.h"
@@ -37,14 +38,6 @@ inline void Fall(veld::SceneObject& fighter) {
   if (auto* body = fighter.getComponent<veld::Body>()) body->setGravityScale(0.5f);
   for (veld::CircleCollider* c : fighter.getComponents<veld::CircleCollider>())
     if (c->enabled()) c->setTrigger(false);
-}
-
-// Stored value + 1, or 1 when the key is missing.
-inline std::int32_t CountUp(const char* key) {
-  auto& store = veld::prefs();
-  const std::int32_t value = store.hasKey(key) ? store.getInt(key) + 1 : 1;
-  store.setInt(key, value);
-  return value;
 }
 
 }  // namespace Veldrun::Fight

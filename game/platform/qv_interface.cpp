@@ -22,7 +22,7 @@ constexpr const char* kSceneMenu = "Menu";
 constexpr const char* kSceneFight = "GamePlay";
 constexpr const char* kHud = "HUD";
 constexpr const char* kGameManager = "GameManager";
-constexpr const char* kPushKey = "push";  // int: 1 once the download reward was paid
+constexpr const char* kPushKey = "push";  // int: 1 once the pop-up was dealt with; the result pop-ups clear it
 
 void say(const std::string& what) { veld::log::info("QV_Interface: " + what); }
 
@@ -38,9 +38,21 @@ std::int32_t addToStored(const char* key, std::int32_t amount) {
   return value;
 }
 
+// The download reward has a key of its own. A store from before it took
+// "push" 1 for paid; that reading is carried over once, when the scene starts
+// and before a result pop-up can clear "push".
+bool downloadRewardPaid() {
+  using Keys = GlobalData::KEYDATA;
+  veld::PreferenceStore& store = veld::prefs();
+  if (!store.hasKey(Keys::downloadRewardPaid))
+    store.setInt(Keys::downloadRewardPaid, store.getInt(kPushKey) == 1 ? 1 : 0);
+  return store.getInt(Keys::downloadRewardPaid) == 1;
+}
+
 }  // namespace
 
 void QV_Interface::onCreate() {
+  downloadRewardPaid();
   if (Current) {
     veld::runtime().destroyNow(object());
     return;
@@ -145,11 +157,13 @@ void QV_Interface::ClickDownloadGame() {
   if (veld::runtime().sceneName() == kSceneFight)
     if (IFightRewards* fight = onObject<IFightRewards>(kHud)) fight->HidePushPanel();
   if (OpenLink && !linkAppPush.empty()) OpenLink(linkAppPush);
-  if (veld::prefs().getInt(kPushKey) == 1) {
+  if (downloadRewardPaid()) {
     say("the download reward was paid before");
+    veld::prefs().setInt(kPushKey, 1);
     return;
   }
   if (AddCoins(DownloadRewardCoins)) {
+    veld::prefs().setInt(GlobalData::KEYDATA::downloadRewardPaid, 1);
     veld::prefs().setInt(kPushKey, 1);
     veld::prefs().save();
   }
