@@ -46,4 +46,24 @@ std::string OpponentFallbackLine(const StoredId& opponent) {
          veld::text::formatInt(opponent.stored) + "; the fight plays opponent " + veld::text::formatInt(opponent.id);
 }
 
+bool FightSetup::story() const { return mode == Game::modeStoryPlay; }
+bool FightSetup::fightMode() const { return mode == Game::modeFightPlay; }
+bool FightSetup::multiplayer() const { return mode == Game::modeMultiPlay; }
+
+FightSetup ReadFightSetup(bool tutorial) {
+  const veld::PreferenceStore& store = veld::prefs();
+  FightSetup s;
+  s.tutorial = tutorial;
+  s.heroTrial = store.getInt(Keys::isTestedHeroes) == 1;
+  s.mode = store.getString(Game::modeGame);
+  s.chosenHero = store.getInt(Game::idHero);
+  if (!tutorial) {
+    s.storedHero = StoredHeroId();
+    s.storedOpponent = StoredOpponentId();
+    s.hero = s.storedHero.id;
+    s.opponent = s.storedOpponent.id;
+  }
+  return s;
+}
+
 }  // namespace Veldrun::Fight
