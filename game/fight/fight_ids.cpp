@@ -15,8 +15,6 @@ constexpr std::int32_t kHeroCount = 10;
 constexpr std::int32_t kFirstOpponent = 1;
 constexpr std::int32_t kLastOpponent = 20;
 
-}  // namespace
-
 StoredId StoredHeroId() {
   const veld::PreferenceStore& store = veld::prefs();
   StoredId r;
@@ -40,6 +38,8 @@ StoredId StoredOpponentId() {
   r.id = r.fellBack ? kFirstOpponent : r.stored;
   return r;
 }
+
+}  // namespace
 
 std::string OpponentFallbackLine(const StoredId& opponent) {
   return "no opponent for mode \"" + veld::prefs().getString(Game::modeGame) + "\" and id " +

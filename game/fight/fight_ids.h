@@ -13,11 +13,6 @@ struct StoredId {
   std::int32_t stored = 0;
 };
 
-// The hero: "idheroGift" in a hero trial, else "idHero"; outside 0..9, hero 0.
-StoredId StoredHeroId();
-// The opponent of the stored mode: "idEnemy" (1 when absent), "idBossFP" or
-// "idBossMultiPlayer"; no opponent for the mode and id gives opponent 1.
-StoredId StoredOpponentId();
 // The warning line for an opponent that fell back.
 std::string OpponentFallbackLine(const StoredId& opponent);
 
@@ -37,6 +32,10 @@ struct FightSetup {
 };
 
 // The set-up of the stored fight; `tutorial` as the fight controller decided it.
+// The hero: "idheroGift" in a hero trial, else "idHero"; outside 0..9, hero 0.
+// The opponent of the stored mode: "idEnemy" (1 when absent), "idBossFP" or
+// "idBossMultiPlayer"; no opponent for the mode and id gives opponent 1.
+// The tutorial plays hero 0 against opponent 1 whatever is stored.
 FightSetup ReadFightSetup(bool tutorial);
 
 }  // namespace Veldrun::Fight
