@@ -5,13 +5,13 @@
 // template's tree when it is built; a scene's contract test walks the same
 // tables, so a link is written in one place only.
 //
-//   const veld::LinkTable* GameView::links() const {
-//     static const veld::Links<GameView> table{
-//         VELD_LINK(txt_gold),                       // the object named after the member
-//         VELD_LINK(hudcontroller, "HUD"),           // that object's HUDController
-//         VELD_LINK(winPlayer, "WinPL1", "WinPL2"),  // a list: one path per element
+//   const veld::LinkTable* ScoreBoard::links() const {
+//     static const veld::Links<ScoreBoard> table{
+//         VELD_LINK(txt_score),                      // the object named after the member
+//         VELD_LINK(layer, "HUD"),                   // that object's component of the member's type
+//         VELD_LINK(marks, "Mark1", "Mark2"),        // a list: one path per element
 //         VELD_LINK(anim, "."),                      // the component's own object
-//         VELD_LINK(boneEyes, "./Rig/Eyes"),         // below the component's own object
+//         VELD_LINK(hand, "./Rig/Hand"),             // below the component's own object
 //     };
 //     return &table;
 //   }
