@@ -8,6 +8,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/fight/dual_object_camera.h"
+#include "game/fight/fight_children.h"
 
 namespace content::gameplay {
 
@@ -103,15 +104,16 @@ FightCamera buildFightCamera(veld::Runtime& rt) {
     d.xMin = -ArenaSize::kCameraXLimit;
     d.xMax = ArenaSize::kCameraXLimit;
   });
-  // Children 0-3, 6 and 7 are spare places for screen effects of the skills.
-  for (int i = 0; i < 9; ++i) {
+  // The other children are spare places for screen effects of the skills.
+  using Child = Veldrun::Fight::CameraChild;
+  for (std::size_t i = 0; i < Child::kCount; ++i) {
     std::string name = "Point" + std::to_string(i);
     float y = 0;
-    if (i == 4) name = "LimitBottom", y = ArenaSize::kBottomMarkerY;
-    if (i == 5) name = "LimitTop", y = ArenaSize::kTopMarkerY;
-    if (i == 8) name = "UltimateOverlay";
+    if (i == Child::kBottomMarker) name = "LimitBottom", y = ArenaSize::kBottomMarkerY;
+    if (i == Child::kTopMarker) name = "LimitTop", y = ArenaSize::kTopMarkerY;
+    if (i == Child::kUltimateOverlay) name = "UltimateOverlay";
     Node c = cam.child(name).local({0, y, 10});
-    if (i == 8) {
+    if (i == Child::kUltimateOverlay) {
       c.with<veld::SpriteRenderer>([](veld::SpriteRenderer& s) {
         s.setSize({24, 12});
         s.setColor({0.05f, 0.02f, 0.1f, 0.6f});

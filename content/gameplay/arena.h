@@ -19,13 +19,13 @@ struct ArenaSize {
 };
 
 struct Arena {
-  Node background;              // children 0 and 1: left and right limits
+  Node background;              // the left and right limits first (Veldrun::Fight::BackgroundChild)
   std::array<Node, 3> layers;   // the background layers (sky, far, ground)
-  Node effMap;                  // one effect set per arena, child a - 1
+  Node effMap;                  // one effect set per arena (Veldrun::Fight::EffMapChild)
 };
 
 struct FightCamera {
-  Node object;  // children: 4 bottom marker, 5 top marker, 8 the ultimate overlay
+  Node object;  // its markers and overlay at Veldrun::Fight::CameraChild
 };
 
 Arena buildArena(veld::Runtime& rt);

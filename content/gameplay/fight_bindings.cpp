@@ -1,74 +1,104 @@
 #include "content/gameplay/fight_bindings.h"
 
-#include <cstddef>
 #include <functional>
+#include <string>
 
 #include "engine/core/object.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scene_path.h"
+#include "engine/log/log.h"
 #include "engine/ui/button.h"
-#include "game/fight/game_view.h"
 #include "game/fight/hud_controller.h"
 
 namespace content::gameplay {
 
 namespace {
 
-// A click that reaches the pop-up layer only while it lives.
-void bind(Obj button, HUDController& hud, std::function<void(HUDController&)> action) {
-  if (!button) return;
-  veld::Handle<HUDController> layer(&hud);
-  button->getComponent<veld::Button>()->onClick([layer, action = std::move(action)] {
-    if (HUDController* h = layer.get()) action(*h);
-  });
-}
+using Layer = std::function<void(HUDController&)>;
 
-// A close button of a pop-up that the pop-up layer has no operation for.
-void closes(Obj button, Obj popup) {
-  if (!button || !popup) return;
-  veld::Handle<veld::SceneObject> target(popup);
-  button->getComponent<veld::Button>()->onClick([target] {
-    if (veld::SceneObject* p = target.get()) p->setActive(false);
-  });
+// A button to click, by path; null (and an error line) when the screen has none.
+veld::Button* buttonAt(veld::Runtime& rt, const char* path) {
+  veld::SceneObject* o = veld::findPath(rt, path);
+  veld::Button* b = o ? o->getComponent<veld::Button>() : nullptr;
+  if (!b) veld::log::error(std::string("The fight screen has no button at \"") + path + "\"");
+  return b;
 }
 
 }  // namespace
 
 // The result panels' home and replay buttons are wired by the pop-up layer
 // itself, the transform and dash buttons by the fight controller.
-void bindControls(const FightHud& h, Veldrun::View::Game::GameView&, HUDController& hud) {
-  bind(h.btnPause, hud, [](HUDController& l) { l.pauseGame(); });
-  bind(h.btnResume, hud, [](HUDController& l) { l.resumegame(); });
-  bind(h.btnHome, hud, [](HUDController& l) { l.OnClickBackHome(); });
-  bind(h.btnQuit, hud, [](HUDController& l) { l.ExitGame(); });
-  bind(h.btnYes, hud, [](HUDController& l) { l.Yes(); });
-  bind(h.btnNo, hud, [](HUDController& l) { l.No(); });
-  bind(h.btnNext, hud, [](HUDController& l) { l.OnClickNext(); });
-  bind(h.btnNewFight, hud, [](HUDController& l) { l.OnClickNext(); });
-  bind(h.btnVideoDouble, hud, [](HUDController& l) { l.WatchVideotoDoubleCoin(); });
-  for (std::size_t i = 0; i < h.btnMakePower.size(); ++i)
-    bind(h.btnMakePower[i], hud, [i](HUDController& l) { l.BackHomeMakePower(static_cast<int>(i)); });
-  bind(h.btnTutorialDone, hud, [](HUDController& l) { l.Yes(); });
-  bind(h.btnWatchVideo, hud, [](HUDController& l) { l.WatchVideo(); });
-  bind(h.btnNoGoldClose, hud, [](HUDController& l) { l.ClosePopUpNotEnough(); });
-  bind(h.btnTryTransform, hud, [](HUDController& l) { l.TryTestTransform(); });
-  bind(h.btnCloseTryTransform, hud, [](HUDController& l) { l.CloseTryTransformPopup(); });
-  bind(h.btnTryHero, hud, [](HUDController& l) { l.OpenTryHeroes(); });
-  bind(h.btnBuyHero, hud, [](HUDController& l) { l.BackHomeMakePower(2); });
-  bind(h.btnSaleHome, hud, [](HUDController& l) { l.BackHomeMakePower(2); });
-  bind(h.btnRateClose, hud, [](HUDController& l) { l.CloseRatePopup(); });
-  bind(h.btnRate, hud, [](HUDController& l) { l.OnClickRate(); });
-  bind(h.btnDownload, hud, [](HUDController& l) { l.EnablePushPopUp(); });
-  bind(h.btnCancelPush, hud, [](HUDController& l) { l.OnClickCancel(); });
-  bind(h.btnGift, hud, [](HUDController& l) { l._OnClickWatchAdsGiftBox(); });
-  bind(h.btnBuyHeroVideo, hud, [](HUDController& l) { l.UnlockBrovak(0); });
-  bind(h.btnBuySkill2, hud, [](HUDController& l) { l.BuySkill(2); });
-  bind(h.btnBuySkill3, hud, [](HUDController& l) { l.BuySkill(3); });
-  bind(h.btnFreeCoins, hud, [](HUDController& l) { l.OnClickFreeCoins(); });
+void bindControls(veld::Runtime& rt) {
+  veld::SceneObject* holder = veld::findPath(rt, "HUD");
+  HUDController* hud = holder ? holder->getComponent<HUDController>() : nullptr;
+  if (!hud) {
+    veld::log::error("The fight screen has no pop-up layer to bind its buttons to");
+    return;
+  }
+  const veld::Handle<HUDController> layer(hud);
 
-  closes(h.btnCloseBuyOrTry, h.buyOrTry);
-  closes(h.btnRateLater, h.rate);
-  closes(h.btnGiftClose, h.giftBox);
-  closes(h.btnCloseUnlock, h.unlockHero);
-  closes(h.btnBuyHeroOk, h.unlockHero);
+  // Clicks that reach the pop-up layer only while it lives.
+  struct Binding {
+    const char* button;
+    Layer action;
+  };
+  const Binding bindings[] = {
+      {"btnPause", [](HUDController& l) { l.pauseGame(); }},
+      {"PopupPause/btnResume", [](HUDController& l) { l.resumegame(); }},
+      {"PopupPause/btnHome", [](HUDController& l) { l.OnClickBackHome(); }},
+      {"PopupPause/btnQuit", [](HUDController& l) { l.ExitGame(); }},
+      {"PopupLeave/btnYes", [](HUDController& l) { l.Yes(); }},
+      {"PopupLeave/btnNo", [](HUDController& l) { l.No(); }},
+      {"popup_Victory/btnNext", [](HUDController& l) { l.OnClickNext(); }},
+      {"popup_Victory/btnNewFight", [](HUDController& l) { l.OnClickNext(); }},
+      {"btn_VideoDoubleResult", [](HUDController& l) { l.WatchVideotoDoubleCoin(); }},
+      {"pn_MakePower/btnMakePower0", [](HUDController& l) { l.BackHomeMakePower(0); }},
+      {"pn_MakePower/btnMakePower1", [](HUDController& l) { l.BackHomeMakePower(1); }},
+      {"pn_MakePower/btnMakePower2", [](HUDController& l) { l.BackHomeMakePower(2); }},
+      {"PopupTutorialDone/btnOk", [](HUDController& l) { l.Yes(); }},
+      {"PopupNotEnoughGold/btnWatchVideo", [](HUDController& l) { l.WatchVideo(); }},
+      {"PopupNotEnoughGold/btnClose", [](HUDController& l) { l.ClosePopUpNotEnough(); }},
+      {"pn_TryTransform/btnTry", [](HUDController& l) { l.TryTestTransform(); }},
+      {"pn_TryTransform/btnClose", [](HUDController& l) { l.CloseTryTransformPopup(); }},
+      {"pn_BuyOrTestHeroes/btnTry", [](HUDController& l) { l.OpenTryHeroes(); }},
+      {"pn_BuyOrTestHeroes/btnBuy", [](HUDController& l) { l.BackHomeMakePower(2); }},
+      {"pn_SaleHeroes/btnShop", [](HUDController& l) { l.BackHomeMakePower(2); }},
+      {"PopupRate/btnClose", [](HUDController& l) { l.CloseRatePopup(); }},
+      {"pn_Rate/btnRate", [](HUDController& l) { l.OnClickRate(); }},
+      {"pn_FreeCoin/btnDownload", [](HUDController& l) { l.EnablePushPopUp(); }},
+      {"pn_FreeCoin/btnCancel", [](HUDController& l) { l.OnClickCancel(); }},
+      {"pn_GiftBox/btnOpen", [](HUDController& l) { l._OnClickWatchAdsGiftBox(); }},
+      {"btn_buyHeroVideo", [](HUDController& l) { l.UnlockBrovak(0); }},
+      {"btnSkill2/BuyTag", [](HUDController& l) { l.BuySkill(2); }},
+      {"btnSkill3/BuyTag", [](HUDController& l) { l.BuySkill(3); }},
+      {"btnFreeCoins", [](HUDController& l) { l.OnClickFreeCoins(); }},
+  };
+  for (const Binding& b : bindings)
+    if (veld::Button* button = buttonAt(rt, b.button))
+      button->onClick([layer, action = b.action] {
+        if (HUDController* h = layer.get()) action(*h);
+      });
+
+  // Close buttons of pop-ups that the pop-up layer has no operation for.
+  struct Closer {
+    const char* button;
+    const char* popup;
+  };
+  const Closer closers[] = {
+      {"pn_BuyOrTestHeroes/btnClose", "pn_BuyOrTestHeroes"},
+      {"pn_Rate/btnLater", "pn_Rate"},
+      {"pn_GiftBox/btnClose", "pn_GiftBox"},
+      {"popup_UnlockHeroes/btnClose", "popup_UnlockHeroes"},
+      {"btn_BuyHeroOk", "popup_UnlockHeroes"},
+  };
+  for (const Closer& c : closers) {
+    veld::Button* button = buttonAt(rt, c.button);
+    const veld::Handle<veld::SceneObject> target(veld::findPath(rt, c.popup));
+    if (button && target)
+      button->onClick([target] {
+        if (veld::SceneObject* p = target.get()) p->setActive(false);
+      });
+  }
 }
 
 }  // namespace content::gameplay

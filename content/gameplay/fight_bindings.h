@@ -1,14 +1,13 @@
 #pragma once
-// What the fight's buttons, triggers and joystick deliver, and to whom.
-#include "content/gameplay/fight_hud.h"
-
-namespace Veldrun::View::Game {
-class GameView;
+// What the fight's buttons deliver, and to whom: each button by its path in
+// the scene being built.
+namespace veld {
+class Runtime;
 }
-class HUDController;
 
 namespace content::gameplay {
 
-void bindControls(const FightHud& h, Veldrun::View::Game::GameView& view, HUDController& hud);
+// After the screen is built; a button missing from it is an error line.
+void bindControls(veld::Runtime& rt);
 
 }  // namespace content::gameplay

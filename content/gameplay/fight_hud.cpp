@@ -2,12 +2,15 @@
 
 #include <string>
 
+#include "content/gameplay/fight_banner.h"
 #include "content/gameplay/ui_kit.h"
 #include "engine/audio/sound_source.h"
 #include "engine/input/joystick.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/hold_trigger.h"
+#include "game/fight/banner_controller.h"
+#include "game/fight/hud_controller.h"
 
 namespace content::gameplay {
 
@@ -94,15 +97,12 @@ void controlCaption(Node control, const std::string& text, float fontSize) {
 
 }  // namespace
 
-FightHud buildFightHud(veld::Runtime& rt) {
-  FightHud h{};
+void buildFightHud(veld::Runtime& rt) {
   Node canvas = root(rt, "Canvas").with<veld::Canvas>();
-  h.canvas = &canvas.object();
   Node hud = canvas.child("HUD");
   stretch(hud);
   hud.with<veld::CanvasGroup>();
   hud.with<veld::SoundSource>([](veld::SoundSource& s) { s.setClip("coin"); });
-  h.hud = &hud.object();
 
   // ---- top bar: both fighters' bars, avatars and round marks, the clock, gold ----
   Node top = hud.child("TopBar");
@@ -112,43 +112,30 @@ FightHud buildFightHud(veld::Runtime& rt) {
     auto x = [&](float px) { return left ? px : 1280 - px; };
     const std::string s = left ? "PL" : "En";
     picture(top, "AvatarFrame" + s, {x(70), 62}, {108, 108}, "Sprites/UI/panel");
-    Node avatar = picture(top, "Avatar" + s, {x(70), 62}, {92, 92}, left ? "Sprites/Heroes/0/avatar"
+    picture(top, "Avatar" + s, {x(70), 62}, {92, 92}, left ? "Sprites/Heroes/0/avatar"
                                                                           : "Sprites/Heroes/3/avatar");
     picture(top, "HealthBg" + s, {x(335), 42}, {410, 32}, "Sprites/UI/bar_bg");
-    Node health = bar(top, left ? "player_barHealth" : "enemy_barHealth", {x(335), 42}, {400, 22},
-                      "Sprites/UI/bar_health");
-    Node green = bar(top, left ? "player_barHealthGreen" : "enemy_barHeathGreen", {x(335), 42}, {400, 22}, "",
-                     {0.35f, 0.85f, 0.35f, 1});
-    Node label = words(top, left ? "txt_healthPL" : "txt_healthEn", {x(335), 42}, {400, 26}, "100", 22);
+    bar(top, left ? "player_barHealth" : "enemy_barHealth", {x(335), 42}, {400, 22},
+        "Sprites/UI/bar_health");
+    bar(top, left ? "player_barHealthGreen" : "enemy_barHeathGreen", {x(335), 42}, {400, 22}, "",
+        {0.35f, 0.85f, 0.35f, 1});
+    words(top, left ? "txt_healthPL" : "txt_healthEn", {x(335), 42}, {400, 26}, "100", 22);
     picture(top, "ManaBg" + s, {x(310), 76}, {360, 22}, "Sprites/UI/bar_bg");
-    Node mana = bar(top, left ? "player_barMana" : "enemy_barMana", {x(310), 76}, {350, 14}, "Sprites/UI/bar_mana");
-    std::array<Obj, 2> marks{};
+    bar(top, left ? "player_barMana" : "enemy_barMana", {x(310), 76}, {350, 14}, "Sprites/UI/bar_mana");
     for (int i = 0; i < 2; ++i)
-      marks[static_cast<std::size_t>(i)] =
-          &picture(top, "Win" + s + std::to_string(i + 1), {x(150.f + 34.f * static_cast<float>(i)), 108}, {28, 28},
-                   "Sprites/UI/bar_bg")
-               .object();
-    if (left) {
-      h.avatarPlayer = &avatar.object(), h.playerHealth = &health.object(), h.playerHealthGreen = &green.object();
-      h.txtHealthPL = &label.object(), h.playerMana = &mana.object(), h.winPlayer = marks;
-    } else {
-      h.avatarEnemy = &avatar.object(), h.enemyHealth = &health.object(), h.enemyHealthGreen = &green.object();
-      h.txtHealthEn = &label.object(), h.enemyMana = &mana.object(), h.winEnemy = marks;
-    }
+      picture(top, "Win" + s + std::to_string(i + 1), {x(150.f + 34.f * static_cast<float>(i)), 108}, {28, 28},
+              "Sprites/UI/bar_bg");
   }
   picture(top, "ClockBg", {640, 50}, {124, 84}, "Sprites/UI/panel");
-  h.txtRoundTime = &words(top, "txt_roundTime", {640, 50}, {120, 70}, "90", 50, kGoldText).object();
+  words(top, "txt_roundTime", {640, 50}, {120, 70}, "90", 50, kGoldText);
   picture(top, "GoldIcon", {594, 118}, {30, 30}, "Sprites/Icons/gold");
-  h.txtGold = &words(top, "txt_gold", {660, 118}, {100, 30}, "0", 24, kGoldText, veld::TextAlign::Left).object();
+  words(top, "txt_gold", {660, 118}, {100, 30}, "0", 24, kGoldText, veld::TextAlign::Left);
   Node freeCoins = box(top, "btnFreeCoins", {748, 118}, {36, 36});
   buttonOn(freeCoins, "Sprites/UI/button_round", {1, 0.8f, 0.25f, 1}, "+", 28);
-  h.btnFreeCoins = &freeCoins.object();
   Node regen = box(top, "btnRegenHealth", {246, 110}, {68, 34});
   buttonOn(regen, "Sprites/UI/button", {0.45f, 0.9f, 0.45f, 1}, "+HP", 20);
-  h.btnRegenHealth = &regen.object();
   Node pause = box(top, "btnPause", {720, 50}, {46, 46});
   buttonOn(pause, "Sprites/UI/button_round", {0.85f, 0.85f, 0.9f, 1}, "II", 22);
-  h.btnPause = &pause.object();
 
   // ---- controls, bottom right (positions from the screen centre, y up) ----
   Node controls = hud.child("Controls");
@@ -159,12 +146,10 @@ FightHud buildFightHud(veld::Runtime& rt) {
   imageOn(flash, "Sprites/Effects/glow", {1, 1, 0.8f, 1});
   flash.active(false);
   controlCaption(melee, "ATTACK", 26);
-  h.btnDame = &melee.object();
 
   const char* skillNames[] = {"SKILL 1", "SKILL 2", "SKILL 3"};
   const Vec2 skillAt[] = {{400, -300}, {420, -185}, {540, -145}};
   const Color skillColor[] = {{0.45f, 0.75f, 1, 1}, {0.7f, 0.5f, 1, 1}, {1, 0.45f, 0.6f, 1}};
-  Obj* skills[] = {&h.btnSkill1, &h.btnSkill2, &h.btnSkill3};
   for (int i = 0; i < 3; ++i) {
     Node b = control(controls, "btnSkill" + std::to_string(i + 1), skillAt[i], 92, skillColor[i]);
     b.with<veld::HoldTrigger>();
@@ -174,15 +159,12 @@ FightHud buildFightHud(veld::Runtime& rt) {
       Node buy = b.child("BuyTag");
       placeIn(buy, {30, 38}, {70, 26});
       buttonOn(buy, "Sprites/UI/button", {1, 0.8f, 0.25f, 1}, "1000", 18);
-      (i == 1 ? h.btnBuySkill2 : h.btnBuySkill3) = &buy.object();
     }
     controlCaption(b, skillNames[i], 20);
-    *skills[i] = &b.object();
   }
   Node dash = control(controls, "btnSkill4", {275, -310}, 80, {0.5f, 0.95f, 0.85f, 1});
   lockCover(dash);
   controlCaption(dash, "DASH", 20);
-  h.btnSkill4 = &dash.object();
   Node transform = control(controls, "btnMetaHuman", {598, -40}, 76, {1, 0.85f, 0.3f, 1});
   lockCover(transform);
   controlCaption(transform, "POWER", 16);
@@ -190,16 +172,12 @@ FightHud buildFightHud(veld::Runtime& rt) {
   stretch(timer);
   auto& ring = imageOn(timer, "Sprites/UI/button_round", {1, 1, 0.6f, 0.35f});
   ring.fillMethod = veld::FillMethod::Radial;
-  h.btnMetaHuman = &transform.object();
-  h.imgTimeRestoreMetaHuman = &timer.object();
   Node timeMeta = transform.child("img_TimeMetaHuman");
   stretch(timeMeta);
   imageOn(timeMeta, "", {1, 1, 1, 0});
-  h.imgTimeMetaHuman = &timeMeta.object();
   Node charge = control(controls, "btnvanC", {300, -210}, 80, {0.4f, 0.6f, 1, 1});
   charge.with<veld::HoldTrigger>();
   controlCaption(charge, "CHARGE", 18);
-  h.btnvanC = &charge.object();
 
   // ---- joystick, bottom left ----
   Node stick = box(hud, "Joystick", {165, 565}, {240, 240});
@@ -208,13 +186,11 @@ FightHud buildFightHud(veld::Runtime& rt) {
     j.zoneHighlightSprite = "Sprites/UI/joystick_zone_on";
     j.knobSprite = "Sprites/UI/joystick_knob";
   });
-  h.joystick = &stick.object();
 
   // ---- the out-of-mana note, with its own sound ----
   Node note = words(hud, "OutOfMana", {640, 520}, {600, 60}, "NOT ENOUGH MANA", 40, {0.5f, 0.75f, 1, 1});
   note.with<veld::SoundSource>([](veld::SoundSource& s) { s.setClip("error"); });
   note.active(false);
-  h.outOfMana = &note.object();
 
   // ---- tutorial overlay ----
   Node tut = hud.child("Tutorial");
@@ -223,39 +199,34 @@ FightHud buildFightHud(veld::Runtime& rt) {
   stretch(che);
   imageOn(che, "", {0, 0, 0, 0.5f});
   che.active(false);
-  h.imgChe = &che.object();
   Node highlight = tut.child("pn_tutorials");
   highlight.component<veld::UIRect>().sizeDelta = {120, 120};
   imageOn(highlight, "Sprites/UI/button_round", {1, 0.95f, 0.4f, 0.4f});
   highlight.active(false);
-  h.pnTutorials = &highlight.object();
   Node hand = tut.child("img_HandTut");
   hand.component<veld::UIRect>().sizeDelta = {70, 70};
   imageOn(hand, "Sprites/UI/joystick_knob", {1, 0.9f, 0.3f, 1});
   caption(hand, "TAP", 20, kInk);
   hand.active(false);
-  h.imgHandTut = &hand.object();
   Node tutText = words(tut, "txt_tut", {640, 300}, {900, 80}, "", 34, kWhite);
   tutText.active(false);
-  h.txtTut = &tutText.object();
 
   // ---- pop-ups: one container for the fight controller and the pop-up layer ----
   Node pops = hud.child("pn_POPUP");
   stretch(pops);
   pops.active(false);
-  h.popups = &pops.object();
   {
     Node p = popup(pops, "PopupPause");
     panel(p, {520, 420}, "PAUSED");
-    h.btnResume = &button(p, "btnResume", {640, 340}, {300, 70}, "RESUME", {0.5f, 0.9f, 0.5f, 1}).object();
-    h.btnHome = &button(p, "btnHome", {640, 420}, {300, 70}, "MENU", {1, 0.8f, 0.3f, 1}).object();
-    h.btnQuit = &button(p, "btnQuit", {640, 500}, {300, 70}, "QUIT", {1, 0.5f, 0.45f, 1}).object();
+    button(p, "btnResume", {640, 340}, {300, 70}, "RESUME", {0.5f, 0.9f, 0.5f, 1});
+    button(p, "btnHome", {640, 420}, {300, 70}, "MENU", {1, 0.8f, 0.3f, 1});
+    button(p, "btnQuit", {640, 500}, {300, 70}, "QUIT", {1, 0.5f, 0.45f, 1});
   }
   {
     Node p = popup(pops, "PopupLeave");
     panel(p, {560, 320}, "LEAVE THE FIGHT?");
-    h.btnYes = &button(p, "btnYes", {540, 410}, {180, 70}, "YES", {1, 0.5f, 0.45f, 1}).object();
-    h.btnNo = &button(p, "btnNo", {740, 410}, {180, 70}, "NO", {0.5f, 0.9f, 0.5f, 1}).object();
+    button(p, "btnYes", {540, 410}, {180, 70}, "YES", {1, 0.5f, 0.45f, 1});
+    button(p, "btnNo", {740, 410}, {180, 70}, "NO", {0.5f, 0.9f, 0.5f, 1});
   }
   {
     // Children 12 to 14 are switched by mode: story (12, 13) or the other modes (14).
@@ -264,26 +235,22 @@ FightHud buildFightHud(veld::Runtime& rt) {
     picture(p, "Panel", {640, 360}, {640, 520}, "Sprites/UI/panel");               // 0
     words(p, "Title", {640, 150}, {600, 70}, "VICTORY!", 56, kGoldText);            // 1
     words(p, "lblScore", {520, 240}, {200, 40}, "SCORE", 28);                       // 2
-    h.vlScore = &words(p, "vl_Score", {720, 240}, {200, 40}, "0", 30, kGoldText).object();  // 3
+    words(p, "vl_Score", {720, 240}, {200, 40}, "0", 30, kGoldText);  // 3
     picture(p, "lblGold", {520, 295}, {36, 36}, "Sprites/Icons/gold");              // 4
-    h.vlGold = &words(p, "vl_Gold", {720, 295}, {200, 40}, "0", 30, kGoldText).object();  // 5
+    words(p, "vl_Gold", {720, 295}, {200, 40}, "0", 30, kGoldText);  // 5
     picture(p, "lblGems", {520, 350}, {36, 36}, "Sprites/Icons/gem");               // 6
-    h.vlRP = &words(p, "vl_RP", {720, 350}, {200, 40}, "0", 30, kGoldText).object();  // 7
+    words(p, "vl_RP", {720, 350}, {200, 40}, "0", 30, kGoldText);  // 7
     Node more = words(p, "txt_GoldMore", {860, 295}, {160, 40}, "", 26, {0.5f, 1, 0.5f, 1});  // 8
     more.active(false);
-    h.txtGoldMore = &more.object();
     Node kc = words(p, "txt_KCMore", {860, 350}, {160, 40}, "", 26, {0.5f, 1, 0.5f, 1});  // 9
     kc.active(false);
-    h.txtKCMore = &kc.object();
-    h.homeInWin = &button(p, "btnHome", {460, 540}, {170, 64}, "MENU", {1, 0.8f, 0.3f, 1}).object();  // 10
-    h.btnVideoDouble = &button(p, "btn_VideoDoubleResult", {640, 430}, {320, 60}, "x2 REWARD (AD)",
-                               {0.6f, 0.85f, 1, 1}, 24).object();                                     // 11
-    h.btnNext = &button(p, "btnNext", {820, 540}, {200, 64}, "NEXT STAGE", {0.5f, 0.9f, 0.5f, 1}, 24).object();  // 12
+    button(p, "btnHome", {460, 540}, {170, 64}, "MENU", {1, 0.8f, 0.3f, 1});  // 10
+    button(p, "btn_VideoDoubleResult", {640, 430}, {320, 60}, "x2 REWARD (AD)",
+                               {0.6f, 0.85f, 1, 1}, 24);                                     // 11
+    button(p, "btnNext", {820, 540}, {200, 64}, "NEXT STAGE", {0.5f, 0.9f, 0.5f, 1}, 24);  // 12
     words(p, "txtStageUnlocked", {640, 480}, {500, 36}, "NEXT OPPONENT UNLOCKED", 24, {0.7f, 1, 0.7f, 1});       // 13
     Node again = button(p, "btnNewFight", {820, 540}, {200, 64}, "NEXT FIGHT", {0.5f, 0.9f, 0.5f, 1}, 24);       // 14
     again.active(false);
-    h.btnNewFight = &again.object();
-    h.victory = &p.object();
   }
   {
     // Children 8 to 10 are switched by mode: replay (8, 9) or the lost rank (10).
@@ -291,39 +258,35 @@ FightHud buildFightHud(veld::Runtime& rt) {
     picture(p, "Panel", {640, 360}, {640, 560}, "Sprites/UI/panel");                 // 0
     words(p, "Title", {640, 130}, {600, 70}, "DEFEAT", 56, {1, 0.45f, 0.4f, 1});      // 1
     words(p, "lblScore", {520, 210}, {200, 40}, "SCORE", 28);                        // 2
-    h.vlLoseScore = &words(p, "vlLose_score", {720, 210}, {200, 40}, "0", 30, kGoldText).object();  // 3
+    words(p, "vlLose_score", {720, 210}, {200, 40}, "0", 30, kGoldText);  // 3
     picture(p, "lblGold", {520, 260}, {36, 36}, "Sprites/Icons/gold");               // 4
-    h.vlLoseGold = &words(p, "vlLose_Gold", {720, 260}, {200, 40}, "0", 30, kGoldText).object();  // 5
+    words(p, "vlLose_Gold", {720, 260}, {200, 40}, "0", 30, kGoldText);  // 5
     picture(p, "lblGems", {520, 310}, {36, 36}, "Sprites/Icons/gem");                // 6
-    h.vlLoseRP = &words(p, "vlLose_RP", {720, 310}, {200, 40}, "0", 30, kGoldText).object();  // 7
-    h.btnReplay = &button(p, "btnReplay", {820, 580}, {190, 64}, "REPLAY", {0.5f, 0.9f, 0.5f, 1}).object();  // 8
+    words(p, "vlLose_RP", {720, 310}, {200, 40}, "0", 30, kGoldText);  // 7
+    button(p, "btnReplay", {820, 580}, {190, 64}, "REPLAY", {0.5f, 0.9f, 0.5f, 1});  // 8
     words(p, "txtTryAgain", {640, 360}, {520, 36}, "TRAIN AND TRY AGAIN", 24, {0.85f, 0.85f, 1, 1});  // 9
     Node rank = words(p, "txtRankLost", {640, 360}, {520, 36}, "WIN STREAK LOST", 24, {1, 0.6f, 0.5f, 1});  // 10
     rank.active(false);
-    h.homeInLose = &button(p, "btnHome", {460, 580}, {170, 64}, "MENU", {1, 0.8f, 0.3f, 1}).object();  // 11
+    button(p, "btnHome", {460, 580}, {170, 64}, "MENU", {1, 0.8f, 0.3f, 1});  // 11
     Node offers = p.child("pn_MakePower");                                           // 12
     stretch(offers);
     const char* offerText[] = {"UPGRADE", "TRANSFORM", "NEW HERO"};
     for (int i = 0; i < 3; ++i)
-      h.btnMakePower[static_cast<std::size_t>(i)] =
-          &button(offers, std::string("btnMakePower") + std::to_string(i), {470.f + 170.f * static_cast<float>(i), 450},
-                  {160, 60}, offerText[i], {0.95f, 0.7f, 1, 1}, 20)
-               .object();
+      button(offers, std::string("btnMakePower") + std::to_string(i), {470.f + 170.f * static_cast<float>(i), 450},
+             {160, 60}, offerText[i], {0.95f, 0.7f, 1, 1}, 20);
     offers.active(false);
-    h.makePower = &offers.object();
-    h.defeat = &p.object();
   }
   {
     Node p = popup(pops, "PopupTutorialDone");
     panel(p, {640, 360}, "TRAINING COMPLETE");
     words(p, "Reward", {640, 350}, {560, 50}, "+23000 GOLD", 40, kGoldText);
-    h.btnTutorialDone = &button(p, "btnOk", {640, 450}, {220, 70}, "OK", {0.5f, 0.9f, 0.5f, 1}).object();
+    button(p, "btnOk", {640, 450}, {220, 70}, "OK", {0.5f, 0.9f, 0.5f, 1});
   }
   {
     Node p = popup(pops, "PopupNotEnoughGold");
     panel(p, {600, 360}, "NOT ENOUGH GOLD");
-    h.btnWatchVideo = &button(p, "btnWatchVideo", {640, 360}, {340, 64}, "+3000 GOLD (AD)", {0.6f, 0.85f, 1, 1}, 24).object();
-    h.btnNoGoldClose = &button(p, "btnClose", {640, 450}, {220, 64}, "CLOSE", {1, 0.8f, 0.3f, 1}).object();
+    button(p, "btnWatchVideo", {640, 360}, {340, 64}, "+3000 GOLD (AD)", {0.6f, 0.85f, 1, 1}, 24);
+    button(p, "btnClose", {640, 450}, {220, 64}, "CLOSE", {1, 0.8f, 0.3f, 1});
   }
   {
     // Child 1 holds one picture per hero id 1 to 9 (index id - 1).
@@ -336,9 +299,8 @@ FightHud buildFightHud(veld::Runtime& rt) {
       picture(pics, "Hero" + std::to_string(id), {640, 330}, {150, 150}, "Sprites/Heroes/" + std::to_string(id) + "/avatar")
           .active(false);
     words(p, "Title", {640, 190}, {600, 60}, "TRY THE TRANSFORMATION!", 36, kGoldText);
-    h.btnTryTransform = &button(p, "btnTry", {540, 500}, {200, 64}, "TRY (AD)", {0.6f, 0.85f, 1, 1}).object();
-    h.btnCloseTryTransform = &button(p, "btnClose", {760, 500}, {180, 64}, "NO", {1, 0.8f, 0.3f, 1}).object();
-    h.tryTransform = &p.object();
+    button(p, "btnTry", {540, 500}, {200, 64}, "TRY (AD)", {0.6f, 0.85f, 1, 1});
+    button(p, "btnClose", {760, 500}, {180, 64}, "NO", {1, 0.8f, 0.3f, 1});
   }
   {
     // Child 2 holds one picture per hero id 1 to 9 (index id - 1).
@@ -350,15 +312,14 @@ FightHud buildFightHud(veld::Runtime& rt) {
     for (int id = 1; id <= 9; ++id)
       picture(pics, "Hero" + std::to_string(id), {640, 330}, {150, 150}, "Sprites/Heroes/" + std::to_string(id) + "/avatar")
           .active(false);
-    h.btnTryHero = &button(p, "btnTry", {500, 500}, {190, 64}, "TRY (AD)", {0.6f, 0.85f, 1, 1}).object();
-    h.btnBuyHero = &button(p, "btnBuy", {700, 500}, {150, 64}, "BUY", {0.5f, 0.9f, 0.5f, 1}).object();
-    h.btnCloseBuyOrTry = &button(p, "btnClose", {860, 500}, {110, 64}, "X", {1, 0.8f, 0.3f, 1}).object();
-    h.buyOrTry = &p.object();
+    button(p, "btnTry", {500, 500}, {190, 64}, "TRY (AD)", {0.6f, 0.85f, 1, 1});
+    button(p, "btnBuy", {700, 500}, {150, 64}, "BUY", {0.5f, 0.9f, 0.5f, 1});
+    button(p, "btnClose", {860, 500}, {110, 64}, "X", {1, 0.8f, 0.3f, 1});
   }
   {
     Node p = popup(pops, "PopupRate");
     panel(p, {560, 320}, "ENJOYING VELDRUN?");
-    h.btnRateClose = &button(p, "btnClose", {640, 420}, {220, 64}, "CLOSE", {1, 0.8f, 0.3f, 1}).object();
+    button(p, "btnClose", {640, 420}, {220, 64}, "CLOSE", {1, 0.8f, 0.3f, 1});
   }
   {
     // Child 0 is the panel; a click outside it closes the pop-up.
@@ -367,45 +328,38 @@ FightHud buildFightHud(veld::Runtime& rt) {
     panelObj.component<veld::Image>().raycastTarget = true;
     // Placed inside the panel (its top-left corner is at 330, 150), so that
     // a click on them is not a click outside it.
-    h.imgPush = &picture(panelObj, "img_Push", {310, 120}, {120, 120}, "Sprites/Icons/star").object();
-    h.txtInforPush = &words(panelObj, "txt_inforPush", {310, 240}, {560, 110}, "", 26).object();
-    h.btnDownload = &button(panelObj, "btnDownload", {210, 350}, {200, 64}, "GET", {0.5f, 0.9f, 0.5f, 1}).object();
-    h.btnCancelPush = &button(panelObj, "btnCancel", {430, 350}, {180, 64}, "CLOSE", {1, 0.8f, 0.3f, 1}).object();
-    h.push = &p.object();
-    h.pushPanel = &panelObj.object();
+    picture(panelObj, "img_Push", {310, 120}, {120, 120}, "Sprites/Icons/star");
+    words(panelObj, "txt_inforPush", {310, 240}, {560, 110}, "", 26);
+    button(panelObj, "btnDownload", {210, 350}, {200, 64}, "GET", {0.5f, 0.9f, 0.5f, 1});
+    button(panelObj, "btnCancel", {430, 350}, {180, 64}, "CLOSE", {1, 0.8f, 0.3f, 1});
   }
   {
     Node p = popup(pops, "pn_SaleHeroes");
     panel(p, {600, 360}, "HERO ON SALE!");
     words(p, "Info", {640, 340}, {540, 60}, "Get the hero you just tried in the shop", 26);
-    h.btnSaleHome = &button(p, "btnShop", {640, 440}, {240, 64}, "TO THE SHOP", {0.5f, 0.9f, 0.5f, 1}).object();
-    h.saleHeroes = &p.object();
+    button(p, "btnShop", {640, 440}, {240, 64}, "TO THE SHOP", {0.5f, 0.9f, 0.5f, 1});
   }
   {
     Node p = popup(pops, "pn_Rate");
     panel(p, {560, 320}, "RATE VELDRUN");
-    h.btnRate = &button(p, "btnRate", {540, 420}, {180, 64}, "RATE", {0.5f, 0.9f, 0.5f, 1}).object();
-    h.btnRateLater = &button(p, "btnLater", {740, 420}, {180, 64}, "LATER", {1, 0.8f, 0.3f, 1}).object();
-    h.rate = &p.object();
+    button(p, "btnRate", {540, 420}, {180, 64}, "RATE", {0.5f, 0.9f, 0.5f, 1});
+    button(p, "btnLater", {740, 420}, {180, 64}, "LATER", {1, 0.8f, 0.3f, 1});
   }
   {
     Node p = popup(pops, "pn_GiftBox");
     panel(p, {520, 340}, "GIFT BOX");
-    h.btnGift = &button(p, "btnOpen", {640, 380}, {300, 64}, "OPEN (AD)", {0.6f, 0.85f, 1, 1}).object();
-    h.btnGiftClose = &button(p, "btnClose", {640, 460}, {180, 60}, "CLOSE", {1, 0.8f, 0.3f, 1}).object();
-    h.giftBox = &p.object();
+    button(p, "btnOpen", {640, 380}, {300, 64}, "OPEN (AD)", {0.6f, 0.85f, 1, 1});
+    button(p, "btnClose", {640, 460}, {180, 60}, "CLOSE", {1, 0.8f, 0.3f, 1});
   }
   {
     Node p = popup(pops, "popup_UnlockHeroes");
     panel(p, {600, 380}, "UNLOCK BROVAK");
-    h.txtBuyHeroCaption = &words(p, "txt_buyHeroCaption", {640, 300}, {540, 40}, "A new hero wants to join you", 26).object();
-    h.txtBuyHeroInfor = &words(p, "txt_buyHeroInfor", {640, 350}, {540, 50}, "Watch a video to unlock him", 26).object();
-    h.btnBuyHeroVideo = &button(p, "btn_buyHeroVideo", {640, 440}, {260, 64}, "UNLOCK (AD)", {0.6f, 0.85f, 1, 1}).object();
+    words(p, "txt_buyHeroCaption", {640, 300}, {540, 40}, "A new hero wants to join you", 26);
+    words(p, "txt_buyHeroInfor", {640, 350}, {540, 50}, "Watch a video to unlock him", 26);
+    button(p, "btn_buyHeroVideo", {640, 440}, {260, 64}, "UNLOCK (AD)", {0.6f, 0.85f, 1, 1});
     Node ok = button(p, "btn_BuyHeroOk", {640, 440}, {200, 64}, "OK", {0.5f, 0.9f, 0.5f, 1});
     ok.active(false);
-    h.btnBuyHeroOk = &ok.object();
-    h.btnCloseUnlock = &button(p, "btnClose", {870, 220}, {60, 60}, "X", {1, 0.8f, 0.3f, 1}).object();
-    h.unlockHero = &p.object();
+    button(p, "btnClose", {870, 220}, {60, 60}, "X", {1, 0.8f, 0.3f, 1});
   }
 
   // ---- the banner over the arena (outside the layer, which may be hidden) ----
@@ -417,20 +371,21 @@ FightHud buildFightHud(veld::Runtime& rt) {
   words(banner, "WinArt", {640, 300}, {900, 160}, "YOU WIN!", 110, {0.55f, 1, 0.5f, 1});
   words(banner, "LoseArt", {640, 300}, {900, 160}, "YOU LOSE", 110, {1, 0.45f, 0.4f, 1});
   banner.active(false);
-  h.banner = &banner.object();
 
   // ---- full-screen covers: the fade-in and the fade before a scene change ----
   Node nen = canvas.child("img_nen");
   stretch(nen);
   imageOn(nen, "", {0, 0, 0, 1});
   nen.active(false);  // the set-up shows it and fades it out
-  h.imgNen = &nen.object();
   Node load = canvas.child("img_LoadScene");
   stretch(load);
   imageOn(load, "", {0, 0, 0, 0}, true);
   load.active(false);
-  h.imgLoadScene = &load.object();
-  return h;
+
+  // The layer and the banner come last on their objects, after what the builder put there.
+  hud.with<HUDController>();
+  rigBanner(banner);
+  banner.with<BannerController>();
 }
 
 }  // namespace content::gameplay

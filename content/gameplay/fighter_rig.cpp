@@ -76,14 +76,10 @@ Node effectHolder(Node rig, std::string name, veld::Skeleton& skeleton, const ch
   return n;
 }
 
-struct Rig {
-  Node handLeft, handRight, eyes, chest, orbs, legLeft, legRight, throwPoint, weapon, powerUp, posHand, emblem;
-  Node boxHandL, boxHandR, boxLegL, boxLegR, boxThrow;
-};
-
 // Child 0 of every fighter: its shadow and every named anchor and hit box, so
-// that the children the fight counts and addresses by index stay fixed.
-Rig buildRig(Node fighter, veld::Skeleton& sk, int heroId, Side side) {
+// that the children the fight counts and addresses by index stay fixed. The
+// fighter components link to these by name (their link tables).
+void buildRig(Node fighter, veld::Skeleton& sk, int heroId, Side side) {
   Node rig = fighter.child("Rig");
   effect(rig, "Shadow", {0, 0.05f, 0}, "Sprites/Effects/glow", {1.9f, 0.5f}, {0, 0, 0, 0.55f}, true, 4);
   const Color glow = side == Side::Player ? Color{1, 0.85f, 0.35f, 1} : Color{1, 0.45f, 0.35f, 1};
@@ -91,34 +87,31 @@ Rig buildRig(Node fighter, veld::Skeleton& sk, int heroId, Side side) {
   const std::string_view name = kHeroes[static_cast<std::size_t>(heroId)].name;
   // The melee button switches on the colliders these heroes keep off.
   const bool pellow = name == "Pellow", aldrake = name == "Aldrake", threnn = name == "Threnn";
-  Rig r{
-      effectHolder(rig, "HandLeft", sk, "fistL", 3, glow),
-      effectHolder(rig, "HandRight", sk, "fistR", 3, glow),
-      effectHolder(rig, "Eyes", sk, "eyes", 1, {0.6f, 0.9f, 1, 1}),
-      effectHolder(rig, "Chest", sk, "chest", 4, glow),
-      anchor(rig, "Orbs", sk, "chest"),
-      effectHolder(rig, "LegLeft", sk, "footL", 1, glow),
-      effectHolder(rig, "LegRight", sk, "footR", 1, glow),
-      anchor(rig, "ThrowPoint", sk, "fistR"),
-      effectHolder(rig, "Weapon", sk, "bone12", 1, glow),
-      effect(anchor(rig, "PowerUpHolder", sk, "chest"), "PowerUp", {0, 0, 0}, "Sprites/Effects/glow", {2.2f, 2.2f},
-             {glow.r, glow.g, glow.b, 0.8f}),
-      anchor(rig, "PosHand", sk, "fistR"),
-      effect(rig, "Emblem", {-0.7f, 2.95f, 0}, "Sprites/Effects/glow", {0.45f, 0.45f}, {1, 1, 1, 1}, true,
-             kEffectLayer),
-      hitBox(rig, "BoxHandL", sk, "fistL", meleeTag, pellow, !pellow && !aldrake),
-      hitBox(rig, "BoxHandR", sk, "fistR", meleeTag, pellow, !pellow && !aldrake),
-      hitBox(rig, "BoxLegL", sk, "footL", meleeTag, false, !threnn),
-      hitBox(rig, "BoxLegR", sk, "footR", meleeTag, false, !threnn),
-      hitBox(rig, "BoxThrow", sk, "fistR", "Untagged", true, true),  // the throwing skill tags it
-  };
+  effectHolder(rig, "HandLeft", sk, "fistL", 3, glow);
+  effectHolder(rig, "HandRight", sk, "fistR", 3, glow);
+  effectHolder(rig, "Eyes", sk, "eyes", 1, {0.6f, 0.9f, 1, 1});
+  effectHolder(rig, "Chest", sk, "chest", 4, glow);
+  Node orbs = anchor(rig, "Orbs", sk, "chest");
+  effectHolder(rig, "LegLeft", sk, "footL", 1, glow);
+  effectHolder(rig, "LegRight", sk, "footR", 1, glow);
+  anchor(rig, "ThrowPoint", sk, "fistR");
+  effectHolder(rig, "Weapon", sk, "bone12", 1, glow);
+  effect(anchor(rig, "PowerUpHolder", sk, "chest"), "PowerUp", {0, 0, 0}, "Sprites/Effects/glow", {2.2f, 2.2f},
+         {glow.r, glow.g, glow.b, 0.8f});
+  anchor(rig, "PosHand", sk, "fistR");
+  Node emblem = effect(rig, "Emblem", {-0.7f, 2.95f, 0}, "Sprites/Effects/glow", {0.45f, 0.45f}, {1, 1, 1, 1}, true,
+                       kEffectLayer);
+  hitBox(rig, "BoxHandL", sk, "fistL", meleeTag, pellow, !pellow && !aldrake);
+  hitBox(rig, "BoxHandR", sk, "fistR", meleeTag, pellow, !pellow && !aldrake);
+  hitBox(rig, "BoxLegL", sk, "footL", meleeTag, false, !threnn);
+  hitBox(rig, "BoxLegR", sk, "footR", meleeTag, false, !threnn);
+  hitBox(rig, "BoxThrow", sk, "fistR", "Untagged", true, true);  // the throwing skill tags it
   // Two orbs; each carries its effect as child 0.
   for (int i = 0; i < 2; ++i) {
-    Node orb = r.orbs.child("Orb" + std::to_string(i + 1)).local({i == 0 ? -0.7f : 0.7f, 0.6f, 0});
+    Node orb = orbs.child("Orb" + std::to_string(i + 1)).local({i == 0 ? -0.7f : 0.7f, 0.6f, 0});
     effect(orb, "Effect", {0, 0, 0}, "Sprites/Effects/glow", {0.7f, 0.7f}, glow);
   }
-  effect(r.emblem, "Shine", {0, 0, 0}, "Sprites/Effects/glow", {0.7f, 0.7f}, {1, 1, 1, 0.35f}, true, kEffectLayer - 1);
-  return r;
+  effect(emblem, "Shine", {0, 0, 0}, "Sprites/Effects/glow", {0.7f, 0.7f}, {1, 1, 1, 0.35f}, true, kEffectLayer - 1);
 }
 
 // Children 1 and up: anchors and effects the fight addresses by index.
@@ -177,55 +170,19 @@ Node buildFighter(Node parent, int heroId, Side side) {
     c.setTrigger(true);
   });
 
-  Rig r = buildRig(f, sk, heroId, side);
+  buildRig(f, sk, heroId, side);
   const Color glow = enemy ? Color{1, 0.45f, 0.35f, 1} : Color{1, 0.85f, 0.35f, 1};
+  const HeroInfo& hero = kHeroes[static_cast<std::size_t>(heroId)];
   if (enemy) {
     enemyChildren(f, glow);
     f.with<EnemyView>([&](EnemyView& v) {
-      v.character = kHeroes[static_cast<std::size_t>(heroId)].asEnemy;
-      v.objColliderHandL = &r.boxHandL.object();
-      v.objColliderHandR = &r.boxHandR.object();
-      v.objColliderLegL = &r.boxLegL.object();
-      v.objColliderLegR = &r.boxLegR.object();
-      v.objColliderTieu = &r.boxThrow.object();
-      v.boneHong = &r.chest.object();
-      v.boneEyes = &r.eyes.object();
-      v.boneBalls = &r.orbs.object();
-      v.boneDao = &r.weapon.object();
-      v.bonePhiTieu = &r.throwPoint.object();
-      v.boneLegL = &r.legLeft.object();
-      v.boneLegR = &r.legRight.object();
-      v.posSkillEnemy = f->child(1);
-      v.posHandRight = &r.posHand.object();
-      v.boneHandLeft = &r.handLeft.object();
-      v.boneHandRight = &r.handRight.object();
-      v.skeletonAni = &sk;
-      v.anim = &anim;
+      v.character = hero.asEnemy;
       v.objTuSkill1 = FightEffects::kRestoreAura;
     });
   } else {
     heroChildren(f, glow);
     f.with<Veldrun::View::Game::PlayerView>([&](Veldrun::View::Game::PlayerView& v) {
-      v.character = kHeroes[static_cast<std::size_t>(heroId)].asPlayer;
-      v.objHandLeft = &r.handLeft.object();
-      v.objHandRight = &r.handRight.object();
-      v.boneEyes = &r.eyes.object();
-      v.boneThan = &r.chest.object();
-      v.boneBall = &r.orbs.object();
-      v.boneLegL = &r.legLeft.object();
-      v.boneLegR = &r.legRight.object();
-      v.bonePhiTieu = &r.throwPoint.object();
-      v.boneDao = &r.weapon.object();
-      v.powerUp = &r.powerUp.object();
-      v.posHand = &r.posHand.object();
-      v.obj_ItemEquip = &r.emblem.object();
-      v.objCollHandL = &r.boxHandL.object();
-      v.objCollHandR = &r.boxHandR.object();
-      v.objCollLegL = &r.boxLegL.object();
-      v.objCollLegR = &r.boxLegR.object();
-      v.objCollTieu = &r.boxThrow.object();
-      v.skeletonAni = &sk;
-      v.anim = &anim;
+      v.character = hero.asPlayer;
       v.effRestoreMana = FightEffects::kRestoreAura;
       v.eff_vacham = FightEffects::kSpark;
       v.sprOn = "Sprites/UI/bar_mana";

@@ -1,9 +1,9 @@
 #pragma once
 // The one fighter template of the fight scene: a hero id and a side give the
 // whole object tree of a fighter (skeleton in the hero's palette, animator,
-// body, hit boxes, effect anchors at the child indices the fight addresses)
-// with its fighter component (PlayerView or EnemyView) and the links inside
-// the fighter wired. Links to the rest of the scene are the scene's to set.
+// body, hit boxes, effect anchors at the child indices the fight addresses,
+// Veldrun::Fight::HeroChild and EnemyChild) with its fighter component
+// (PlayerView or EnemyView), whose link table names what it reaches.
 #include "content/builder.h"
 
 namespace veld {
@@ -29,15 +29,6 @@ struct FightEffects {
 // Skins of every fighter skeleton.
 inline constexpr const char* kSkinBasic = "co ban";
 inline constexpr const char* kSkinTransformed = "bien hinh";
-
-// Child indices the fight reaches on a fighter object.
-struct HeroChild {
-  static constexpr int kRig = 0, kHitAnchor = 1, kSkillOrigin = 2, kFlashA = 3, kFlashB = 4, kChargeAura = 5,
-                       kTrailRight = 6, kTrailLeft = 7, kCount = 12;
-};
-struct EnemyChild {
-  static constexpr int kRig = 0, kSkillEffect = 3, kTrailRight = 4, kTrailLeft = 5, kHitAnchor = 6, kCount = 10;
-};
 
 // Object names: heroes by their name, opponents "New " + name.
 std::string fighterName(int heroId, Side side);

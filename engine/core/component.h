@@ -16,6 +16,7 @@ class SceneObject;
 class Runtime;
 class Collider;
 class Sequence;
+class LinkTable;
 
 // Declares the class's full name as text (namespaces joined by dots).
 #define VELD_TYPE(fullName)                                                        \
@@ -31,6 +32,9 @@ class Component : public Tracked {
   ~Component() override;
 
   virtual std::string_view typeName() const { return "Component"; }
+  // The class's links to scene objects (engine/core/links.h), resolved when
+  // its scene or template is built; none by default.
+  virtual const LinkTable* links() const { return nullptr; }
 
   SceneObject& object() const { return *object_; }
   bool enabled() const { return enabled_; }

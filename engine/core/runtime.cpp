@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "engine/core/links.h"
 #include "engine/log/log.h"
 
 namespace veld {
@@ -137,6 +138,8 @@ void Runtime::buildAndActivate(const std::string& name) {
       log::error("Building scene '" + name + "' failed: " + e.what());
     }
   }
+  // Links are filled before any creation step, which may already read them.
+  for (auto& r : active_->roots) resolveLinks(*this, *r);
   active_->live = true;
   std::vector<Handle<SceneObject>> roots;
   for (auto& r : active_->roots) roots.emplace_back(r.get());
@@ -151,6 +154,7 @@ std::unique_ptr<SceneObject> Runtime::buildTemplate(std::string_view name) {
     return nullptr;
   }
   auto obj = it->second(*this);
+  if (obj) resolveLinks(*this, *obj);
   return obj;
 }
 

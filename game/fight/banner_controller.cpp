@@ -1,12 +1,14 @@
 #include "game/fight/banner_controller.h"
 
 #include "engine/anim/animator.h"
+#include "engine/core/links.h"
 #include "engine/core/object.h"
 #include "engine/input/joystick.h"
 #include "engine/log/log.h"
 #include "engine/store/preference_store.h"
 #include "game/core/audio/list_sound.h"
 #include "game/core/tables/keys.h"
+#include "game/fight/fight_children.h"
 #include "game/fight/game_view.h"
 
 using Veldrun::View::Game::GameView;
@@ -17,6 +19,16 @@ BannerController::BannerController() {
   registerAction(VELD_NAMED(ShowVoiceFight));
   registerAction(VELD_NAMED(ShowVoideWin));
   registerAction(VELD_NAMED(ShowVoiceLose));
+}
+
+const veld::LinkTable* BannerController::links() const {
+  static const veld::Links<BannerController> table{
+      VELD_LINK(anim, "."),
+      VELD_LINK(gameview, "GameManager"),
+      VELD_LINK(listSound, "Sound_Banner"),
+      VELD_LINK(soundManager2, "Sound_Banner"),
+  };
+  return &table;
 }
 
 void BannerController::SetAnim(const char* parameter, bool value) {
@@ -110,6 +122,6 @@ veld::Sequence BannerController::EnableWin() {
   if (!self) co_return;
   veld::log::info("oke");
   SetAnim(kWin, false);
-  if (veld::SceneObject* art = object().child(1)) art->setActive(false);
+  if (veld::SceneObject* art = object().child(Veldrun::Fight::BannerChild::kFlare)) art->setActive(false);
   object().setActive(false);
 }

@@ -32,6 +32,7 @@ class BannerController : public veld::Component {
   veld::Handle<Veldrun::View::Game::GameView> gameview;  // battleStarted, isTutorial, joysticks
   veld::Handle<ListSound> listSound;                      // no operation reads it
   veld::Handle<veld::SceneObject> soundManager2;          // its ListSound plays the voices
+  const veld::LinkTable* links() const override;
 
   // Show a banner and hold the battle (the caller shows the object first).
   void StartFight();

@@ -1,8 +1,8 @@
 #pragma once
 // The fight camera: keeps both fighters in view, clamped to the arena, and
 // publishes the arena and view limits that the joystick, the hero's dash and
-// the opponent's moves read. Children 4 and 5 of its object mark the lowest
-// and highest walkable heights.
+// the opponent's moves read. Two children of its object mark the lowest and
+// highest walkable heights (CameraChild in fight_children.h).
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "game/fight/fight_fwd.h"
@@ -26,10 +26,12 @@ class DualObjectCamera : public veld::Component {
   float distanceBetweenTargets = 0;              // working value of the follow step
   float centerPosition = 0;                      // the fighters' midpoint x of the last step
   veld::Handle<veld::SceneObject> listEnemy, listPlayer;  // scene
-  veld::Handle<veld::SceneObject> bg;            // children 0 and 1: left and right arena limits
+  veld::Handle<veld::SceneObject> bg;            // BackgroundChild: the left and right arena limits
   veld::Handle<Veldrun::View::Game::GameView> gameView;  // scene
   bool isRightMove = true;                       // no reader
 
   // The fight's camera; a second one destroys its own object.
   static veld::Handle<DualObjectCamera> Instance;
+
+  const veld::LinkTable* links() const override;
 };

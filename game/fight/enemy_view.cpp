@@ -7,6 +7,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/anim/skeleton.h"
+#include "engine/core/links.h"
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
 #include "engine/input/joystick.h"
@@ -22,11 +23,14 @@
 #include "game/core/data/character_services.h"
 #include "game/core/tables/keys.h"
 #include "game/core/util/utils.h"
+#include "game/core/util/random_by_weight.h"
 #include "game/fight/banner_controller.h"
+#include "game/fight/fight_children.h"
 #include "game/fight/fight_ids.h"
 #include "game/fight/game_view.h"
 #include "game/fight/hud_controller.h"
 #include "game/fight/knockout.h"
+#include "game/fight/list_effect.h"
 #include "game/fight/player_view.h"
 #include "game/platform/qv_interface.h"
 
@@ -78,18 +82,47 @@ EnemyView::EnemyView() {
   registerAction(VELD_NAMED(ShowPopupWin));
 }
 
+const veld::LinkTable* EnemyView::links() const {
+  static const veld::Links<EnemyView> table{
+      VELD_LINK(listPlayer, "ListPlayer"),
+      VELD_LINK(gameView, "GameManager"),
+      VELD_LINK(rdscripts, "GameManager"),
+      VELD_LINK(listEffect, "ListEffect"),
+      VELD_LINK(skeletonAni, "."),
+      VELD_LINK(objColliderHandL, "./Rig/BoxHandL"),
+      VELD_LINK(objColliderHandR, "./Rig/BoxHandR"),
+      VELD_LINK(objColliderLegL, "./Rig/BoxLegL"),
+      VELD_LINK(objColliderLegR, "./Rig/BoxLegR"),
+      VELD_LINK(objColliderTieu, "./Rig/BoxThrow"),
+      VELD_LINK(boneHong, "./Rig/Chest"),
+      VELD_LINK(boneEyes, "./Rig/Eyes"),
+      VELD_LINK(boneBalls, "./Rig/Orbs"),
+      VELD_LINK(boneDao, "./Rig/Weapon"),
+      VELD_LINK(bonePhiTieu, "./Rig/ThrowPoint"),
+      VELD_LINK(boneLegL, "./Rig/LegLeft"),
+      VELD_LINK(boneLegR, "./Rig/LegRight"),
+      VELD_LINK(posSkillEnemy, "./SkillOrigin1"),
+      VELD_LINK(posHandRight, "./Rig/PosHand"),
+      VELD_LINK(boneHandLeft, "./Rig/HandLeft"),
+      VELD_LINK(boneHandRight, "./Rig/HandRight"),
+      VELD_LINK(anim, "."),
+      VELD_LINK(hudcontroller, "HUD"),
+  };
+  return &table;
+}
+
 // ---- set-up ----
 
 void EnemyView::onCreate() {
-  auto& store = veld::prefs();
-  if (Utils::IsBool(store.getString(Data::isTut))) {
+  // Shown by the fight controller's set-up, which has read who fights.
+  const FightSetup setup = GameView::SetupOf(gameView.get());
+  if (setup.tutorial) {
     // The tutorial opponent has no record.
     Heath = 100;
     healthDefault = 100;
   } else {
-    const Veldrun::Fight::StoredId opponent = Veldrun::Fight::StoredOpponentId();
     // The fight controller's set-up reports a stored id that names nobody.
-    const std::int64_t id = opponent.id;
+    const std::int64_t id = setup.opponent;
     enemyGlobal = enemySVGlobal.GetEnemyByID(id);
     if (enemyGlobal.getId() != id) {
       // An empty record would give a 0-health opponent that no hit can knock out.
@@ -104,15 +137,15 @@ void EnemyView::onCreate() {
 void EnemyView::onFirstFrame() {
   canScale = true;
   isDie = false;
+  const FightSetup setup = GameView::SetupOf(gameView.get());
   GetEnemy();
   SetRate();
   const veld::Vec3 at = object().position();
   posEnemy = {at.x, at.y, 0};
   speed = 23;
 
-  // The same hero the fight controller shows, fallback included.
-  if (veld::SceneObject* list = listPlayer.get())
-    thePlayer = list->child(static_cast<std::size_t>(Veldrun::Fight::StoredHeroId().id));
+  // The same hero the fight controller shows.
+  if (veld::SceneObject* list = listPlayer.get()) thePlayer = list->child(static_cast<std::size_t>(setup.hero));
 
   if (auto* sk = object().getComponent<veld::Skeleton>()) {
     skeletonAni = sk;
@@ -127,8 +160,7 @@ void EnemyView::onFirstFrame() {
 }
 
 void EnemyView::GetEnemy() {
-  auto& store = veld::prefs();
-  if (!Utils::IsBool(store.getString(Data::isTut))) {
+  if (!GameView::SetupOf(gameView.get()).tutorial) {
     Heath = static_cast<float>(Utils::GetInt(enemyGlobal.getHealth()));
     healthDefault = Heath;
   }
@@ -139,7 +171,7 @@ void EnemyView::GetEnemy() {
 }
 
 void EnemyView::SetRate() {
-  const bool multi = veld::prefs().getString(GameKey::modeGame) == GameKey::modeMultiPlay;
+  const bool multi = GameView::SetupOf(gameView.get()).multiplayer();
   const std::vector<std::string> f = SplitDash(multi ? std::string(kMultiplayRate) : enemyGlobal.getRate());
   // A short text (the tutorial opponent has none) leaves the missing rates at 0.
   auto field = [&](std::size_t i) { return i < f.size() ? Utils::GetFloat(f[i]) : 0.0f; };
@@ -212,7 +244,8 @@ void EnemyView::CheckDie() {
   if (banner) banner->StartWin();
 
   auto& store = veld::prefs();
-  if (store.getString(GameKey::modeGame) == GameKey::modeStoryPlay) {
+  if (GameView::SetupOf(view).story()) {
+    // The ladder's own step, read where it is advanced (the set-up's id may have fallen back).
     const std::int32_t v = store.getInt(GameKey::idEnemy);
     idBossNow = v;
     const std::int32_t up = SaturatingAdd(v, 1);
@@ -233,6 +266,7 @@ void EnemyView::CheckDie() {
   if (view)
     if (veld::Joystick* stick = view->joysticks.get()) stick->setActivated(false);
 
+  // The trial key is read here, where the knockout clears it, not from the set-up.
   if (store.getInt(Data::isTestedHeroes) == 1) {
     // A hero trial ends with the sale panel, not the victory pop-up.
     if (view) Show(view->pn_POPUP.get(), true);
@@ -274,7 +308,7 @@ void EnemyView::ShowPopupWin() {
   if (view)
     if (veld::SceneObject* pops = view->pn_POPUP.get()) {
       pops->setActive(true);
-      panel = pops->child(2);
+      panel = pops->child(PopupChild::kVictory);
       Show(panel, true);
     }
 
@@ -286,19 +320,19 @@ void EnemyView::ShowPopupWin() {
   }
 
   int gold = 0, gems = 0, score = 0;
-  const std::string mode = store.getString(GameKey::modeGame);
-  if (mode == GameKey::modeFightPlay) {
+  const FightSetup setup = GameView::SetupOf(view);
+  if (setup.fightMode()) {
     gold = veld::random().range(3000, 5000);
     gems = 5;
     score = veld::random().range(1500, 3000);
     MissionStep(Mission::mission3, hud);
     CountUp(Data::countWinFightMode);
-    ShowChild(panel, 12, false);
-    ShowChild(panel, 13, false);
-    ShowChild(panel, 14, true);
+    ShowChild(panel, VictoryChild::kNextStage, false);
+    ShowChild(panel, VictoryChild::kStageUnlocked, false);
+    ShowChild(panel, VictoryChild::kNextFight, true);
     const bool pushShowing = hud && Showing(hud->pn_Push);
     if (hud && !Showing(hud->pn_Rate) && !pushShowing) hud->OnShowGiftBox(1, true);
-  } else if (mode == GameKey::modeStoryPlay) {
+  } else if (setup.story()) {
     const Enemy beaten = enemySVGlobal.GetEnemyByID(idBossNow);
     if (!beaten.getIsFighted()) {
       gold = beaten.getgoldFirst();
@@ -308,6 +342,7 @@ void EnemyView::ShowPopupWin() {
     }
     score = veld::random().range(1000, 2000);
     MissionStep(Mission::mission2, hud);
+    // Read again: the knockout has just advanced it.
     if (store.getInt(GameKey::idEnemy) == 3) {
       CharacterServices heroes;
       if (!heroes.getCharacterByID(1).getUnlock()) {
@@ -315,19 +350,19 @@ void EnemyView::ShowPopupWin() {
         if (hud) Show(hud->popup_UnlockHeroes.get(), true);
       }
     }
-    ShowChild(panel, 12, true);
-    ShowChild(panel, 13, true);
-    ShowChild(panel, 14, false);
+    ShowChild(panel, VictoryChild::kNextStage, true);
+    ShowChild(panel, VictoryChild::kStageUnlocked, true);
+    ShowChild(panel, VictoryChild::kNextFight, false);
     if (hud && !Showing(hud->popup_UnlockHeroes)) hud->OnShowGiftBox(1, true);
-  } else if (mode == GameKey::modeMultiPlay) {
+  } else if (setup.multiplayer()) {
     gold = veld::random().range(3000, 5000);
     score = veld::random().range(1500, 3000);
     const std::int32_t wins = CountUp(Data::countWinMultiMode);
     store.setInt(Data::scorePlayer, SaturatingAdd(store.getInt(Data::scorePlayer), SaturatingMul(10, wins)));
     MissionStep(Mission::mission4, hud);
-    ShowChild(panel, 12, false);
-    ShowChild(panel, 13, false);
-    ShowChild(panel, 14, true);
+    ShowChild(panel, VictoryChild::kNextStage, false);
+    ShowChild(panel, VictoryChild::kStageUnlocked, false);
+    ShowChild(panel, VictoryChild::kNextFight, true);
     if (hud) hud->OnShowGiftBox(0.5f, true);
   }
 

@@ -159,6 +159,8 @@ class EnemyView : public veld::Component {
   float ReturnRandom();
   static float GetAngle(veld::Vec3 from, veld::Vec3 to);
 
+  const veld::LinkTable* links() const override;
+
   // ---- timed sequences ----
   veld::Sequence IESkill(float t);
   veld::Sequence IEUnActive(float t);

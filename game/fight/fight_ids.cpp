@@ -15,8 +15,6 @@ constexpr std::int32_t kHeroCount = 10;
 constexpr std::int32_t kFirstOpponent = 1;
 constexpr std::int32_t kLastOpponent = 20;
 
-}  // namespace
-
 StoredId StoredHeroId() {
   const veld::PreferenceStore& store = veld::prefs();
   StoredId r;
@@ -41,9 +39,31 @@ StoredId StoredOpponentId() {
   return r;
 }
 
+}  // namespace
+
 std::string OpponentFallbackLine(const StoredId& opponent) {
   return "no opponent for mode \"" + veld::prefs().getString(Game::modeGame) + "\" and id " +
          veld::text::formatInt(opponent.stored) + "; the fight plays opponent " + veld::text::formatInt(opponent.id);
+}
+
+bool FightSetup::story() const { return mode == Game::modeStoryPlay; }
+bool FightSetup::fightMode() const { return mode == Game::modeFightPlay; }
+bool FightSetup::multiplayer() const { return mode == Game::modeMultiPlay; }
+
+FightSetup ReadFightSetup(bool tutorial) {
+  const veld::PreferenceStore& store = veld::prefs();
+  FightSetup s;
+  s.tutorial = tutorial;
+  s.heroTrial = store.getInt(Keys::isTestedHeroes) == 1;
+  s.mode = store.getString(Game::modeGame);
+  s.chosenHero = store.getInt(Game::idHero);
+  if (!tutorial) {
+    s.storedHero = StoredHeroId();
+    s.storedOpponent = StoredOpponentId();
+    s.hero = s.storedHero.id;
+    s.opponent = s.storedOpponent.id;
+  }
+  return s;
 }
 
 }  // namespace Veldrun::Fight

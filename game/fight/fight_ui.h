@@ -1,6 +1,6 @@
 #pragma once
 // Small scene helpers the fight's components share: switching objects and
-// labels, and the control buttons with their lock image (child 0) and their
+// labels, and the control buttons with their lock image and their
 // press-and-hold trigger.
 #include <cstddef>
 #include <string>
@@ -11,6 +11,7 @@
 #include "engine/ui/hold_trigger.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/fight/fight_children.h"
 
 namespace Veldrun::Fight {
 
@@ -41,7 +42,7 @@ inline veld::SceneObject* FirstActiveChild(const veld::SceneObject* list) {
 
 // ---- control buttons ----
 
-inline veld::SceneObject* LockOf(const veld::Button* b) { return b ? b->object().child(0) : nullptr; }
+inline veld::SceneObject* LockOf(const veld::Button* b) { return b ? b->object().child(ButtonChild::kLock) : nullptr; }
 
 inline bool LockShowing(const veld::Button* b) {
   const veld::SceneObject* lock = LockOf(b);

@@ -6,11 +6,13 @@
 
 #include "engine/anim/skeleton.h"
 #include "engine/audio/sound_source.h"
+#include "engine/core/links.h"
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
 #include "engine/input/joystick.h"
 #include "engine/log/log.h"
 #include "engine/random/random.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/store/preference_store.h"
 #include "engine/text/number_text.h"
@@ -32,6 +34,7 @@
 #include "game/core/util/utils.h"
 #include "game/fight/banner_controller.h"
 #include "game/fight/enemy_view.h"
+#include "game/fight/fight_children.h"
 #include "game/fight/fight_ids.h"
 #include "game/fight/fight_ui.h"
 #include "game/fight/game_controller.h"
@@ -50,6 +53,66 @@ veld::Handle<GameView> GameView::instance;
 GameView* GameView::Instance() { return instance.get(); }
 void GameView::Instance(GameView* value) {
   if (!instance) instance = value;
+}
+
+Fight::FightSetup GameView::SetupOf(const GameView* view) {
+  if (view && view->created()) return view->setup;
+  return Fight::ReadFightSetup(Utils::IsBool(veld::prefs().getString(GlobalData::KEYDATA::isTut)));
+}
+
+const veld::LinkTable* GameView::links() const {
+  static const veld::Links<GameView> table{
+      VELD_LINK(hudcontroller, "HUD"),
+      VELD_LINK(musicController, "MusicController"),
+      VELD_LINK(cameraMain, "Main Camera"),
+      VELD_LINK(cam, "Main Camera"),
+      VELD_LINK(btnSkill1),
+      VELD_LINK(btnSkill2),
+      VELD_LINK(btnSkill3),
+      VELD_LINK(btnSkill4),
+      VELD_LINK(btnMetaHuman),
+      VELD_LINK(btnvanC),
+      VELD_LINK(btnDame),
+      VELD_LINK(btnFreeCoins),
+      VELD_LINK(btnRegenHealth),
+      VELD_LINK(pn_POPUP),
+      VELD_LINK(pn_TryTransform),
+      VELD_LINK(pn_BuyOrTestHeroes),
+      VELD_LINK(player_barHealth),
+      VELD_LINK(player_barHealthGreen),
+      VELD_LINK(player_barMana),
+      VELD_LINK(enemy_barHealth),
+      VELD_LINK(enemy_barHeathGreen),
+      VELD_LINK(enemy_barMana),
+      VELD_LINK(img_TimeRestoreMetaHuman),
+      VELD_LINK(img_TimeMetaHuman),
+      VELD_LINK(txt_roundTime),
+      VELD_LINK(txt_gold),
+      VELD_LINK(txt_tut),
+      VELD_LINK(txt_healthPL),
+      VELD_LINK(txt_healthEn),
+      VELD_LINK(img_AvtPlayer, "AvatarPL"),
+      VELD_LINK(img_AvtEnemy, "AvatarEn"),
+      VELD_LINK(winPlayer, "WinPL1", "WinPL2"),
+      VELD_LINK(winEnemy, "WinEn1", "WinEn2"),
+      VELD_LINK(banners, "Banner"),
+      VELD_LINK(hudController, "HUD"),
+      VELD_LINK(img_nen),
+      VELD_LINK(joysticks, "Joystick"),
+      VELD_LINK(soundManager, "SoundManager"),
+      VELD_LINK(toaDoSkill, "AimMarker"),
+      VELD_LINK(img_HandTut),
+      VELD_LINK(img_posJoysticks, "Joystick"),
+      VELD_LINK(bg, "bg1", "bg2", "bg3"),
+      VELD_LINK(effMap, "EffMap"),
+      VELD_LINK(pn_tutorials),
+      VELD_LINK(imgChe),
+      VELD_LINK(listEnemy, "ListEnemy"),
+      VELD_LINK(listPlayer, "ListPlayer"),
+      VELD_LINK(outofMana, "OutOfMana"),
+      VELD_LINK(audio, "."),
+  };
+  return &table;
 }
 
 namespace {
@@ -80,7 +143,7 @@ void setAvatar(veld::Image* img, const std::vector<std::string>& icons, int inde
 void lockBought(veld::Button* b) {
   if (!b) return;
   Fight::SetUsable(*b, false);
-  Fight::ShowChild(&b->object(), 1, false);
+  Fight::ShowChild(&b->object(), Fight::ButtonChild::kBuyTag, false);
 }
 
 }  // namespace
@@ -88,22 +151,17 @@ void lockBought(veld::Button* b) {
 // ---------------------------------------------------------------- which fighters
 
 // A missing or unknown hero id plays hero 0 everywhere: the shown object,
-// its stats and the opponent's target all read the same id.
-int GameView::HeroId() const { return isTutorial ? 0 : Fight::StoredHeroId().id; }
-
+// its stats and the opponent's target all read the set-up's one id.
 void GameView::CheckActiveHeroEnemy() {
   veld::SceneObject* heroes = listPlayer.get();
   veld::SceneObject* opponents = listEnemy.get();
-  const int hero = HeroId();
-  int opponent = 1;
-  if (!isTutorial) {
-    const Fight::StoredId storedHero = Fight::StoredHeroId();
-    if (storedHero.fellBack)
-      veld::log::warning("no hero " + veld::text::formatInt(storedHero.stored) + "; the fight plays hero 0");
+  const int hero = setup.hero;
+  const int opponent = setup.opponent;
+  if (!setup.tutorial) {
+    if (setup.storedHero.fellBack)
+      veld::log::warning("no hero " + veld::text::formatInt(setup.storedHero.stored) + "; the fight plays hero 0");
     // A fight without an opponent cannot end; the first opponent stands in.
-    const Fight::StoredId storedOpponent = Fight::StoredOpponentId();
-    if (storedOpponent.fellBack) veld::log::warning(Fight::OpponentFallbackLine(storedOpponent));
-    opponent = storedOpponent.id;
+    if (setup.storedOpponent.fellBack) veld::log::warning(Fight::OpponentFallbackLine(setup.storedOpponent));
   }
   const OpponentSlot slot = kOpponentSlots[static_cast<std::size_t>(opponent - 1)];
 
@@ -131,7 +189,7 @@ void GameView::randomMap() {
     auto* sprite = layer ? layer->getComponent<veld::SpriteRenderer>() : nullptr;
     if (sprite) sprite->setSprite("Sprites/" + arena + "/bg" + arena + "_" + veld::text::formatInt(k));
   }
-  if (veld::SceneObject* fx = effMap.get()) Fight::Show(fx->child(static_cast<std::size_t>(a - 1)), true);
+  if (veld::SceneObject* fx = effMap.get()) Fight::Show(fx->child(Fight::EffMapChild::OfArena(a)), true);
   veld::SceneObject* music = musicController.get();
   auto* tracks = music ? music->getComponent<MusicChange>() : nullptr;
   if (tracks && static_cast<std::size_t>(a - 1) < tracks->lstAudio.size())
@@ -151,12 +209,14 @@ void GameView::onCreate() {
     store().setString(Keys::isTut, "true");
     store().save();
   }
+  // Before the fighters are shown: their creation steps read it.
+  setup = Fight::ReadFightSetup(isTutorial);
   isOpenSkill2 = isOpenSkill3 = false;
 
   CheckActiveHeroEnemy();
   randomMap();
   if (isTutorial)
-    if (veld::SceneObject* fx = effMap.get()) Fight::Show(fx->child(1), true);
+    if (veld::SceneObject* fx = effMap.get()) Fight::Show(fx->child(Fight::EffMapChild::kTutorial), true);
   if (veld::Button* b = btnRegenHealth.get()) b->setInteractable(!isTutorial);
   if (veld::Button* b = btnFreeCoins.get()) b->setInteractable(!isTutorial);
 
@@ -211,7 +271,7 @@ void GameView::ApplyHeroRecord() {
   if (!p) return;
   CharacterServices heroes;
   CharacterServicesLocal& service = heroes;
-  const Character c = service.getCharacterByID(HeroId());
+  const Character c = service.getCharacterByID(setup.hero);
   const float hd = c.heathdefault;
   const float md = c.manadefault;
   p->Health = hd + hd * (c.Health - hd) / 100;
@@ -223,7 +283,7 @@ void GameView::ApplyHeroRecord() {
   p->Resist = c.Resist;
   p->Spell = c.Spell;
   p->Melee = c.Melee;
-  if (store().getInt(Keys::isTestedHeroes) == 1) {
+  if (setup.heroTrial) {
     // A trial hero fights with fixed damages, whatever its upgrades.
     p->dameSkill1 = 30;
     p->dameSkill2 = 35;
@@ -240,18 +300,19 @@ void GameView::ApplyHeroRecord() {
 }
 
 void GameView::OfferTransformTrial() {
-  const std::int32_t h = store().getInt(Game::idHero);
+  // The menu's hero, whose trial mark the platform stores (no offer runs in a hero trial).
+  const std::int32_t h = setup.chosenHero;
   const std::int32_t n = CountUp(Game::countMatch);
   const QV_Interface* platform = QV_Interface::Current.get();
   const bool uiOff = platform && platform->IsTurnOffUI;
   const PlayerView* p = player.get();
-  const bool offer = n > 3 && p && !p->isUnlockTranform && store().getInt(Keys::isTestedHeroes) != 1 &&
+  const bool offer = n > 3 && p && !p->isUnlockTranform && !setup.heroTrial &&
                      store().getInt(Keys::isTryHero + veld::text::formatInt(h)) != 1;
   if (offer && !uiOff) {
     Fight::Show(pn_POPUP.get(), true);
     Fight::Show(pn_TryTransform.get(), true);
     if (veld::SceneObject* offerPanel = pn_TryTransform.get())
-      if (veld::SceneObject* pictures = offerPanel->child(1))
+      if (veld::SceneObject* pictures = offerPanel->child(Fight::OfferChild::kTryTransformPictures))
         for (std::size_t i = 0; i < pictures->childCount(); ++i)
           // Hero 0 has no picture: its offer shows none instead of a wrong one.
           pictures->child(i)->setActive(h >= 1 && i == static_cast<std::size_t>(h - 1));
@@ -280,7 +341,7 @@ void GameView::AddItemEquip() {
     if (veld::SceneObject* shown = p->obj_ItemEquip.get()) {
       const std::string& picture = lstIconsEquip[static_cast<std::size_t>(e)];
       if (auto* s = shown->getComponent<veld::SpriteRenderer>()) s->setSprite(picture);
-      if (veld::SceneObject* inner = shown->child(0))
+      if (veld::SceneObject* inner = shown->child(Fight::EmblemChild::kShine))
         if (auto* s = inner->getComponent<veld::SpriteRenderer>()) s->setSprite(picture);
     }
   const auto raise = [](float& stat, float percent) { stat = stat + percent * stat / 100; };
@@ -335,24 +396,18 @@ void GameView::ShowAddedGold(std::int32_t gold) {
 
 // ---------------------------------------------------------------- the bus
 
+std::vector<Core::View::UpdateHandler> GameView::Updaters() {
+  return {VELD_NAMED(OnMoveUpdater),        VELD_NAMED(OnSkillSelectUpdater), VELD_NAMED(OnMetaHumanUpdater),
+          VELD_NAMED(OnSKillUpdater),       VELD_NAMED(OnLocateSkillUpdater), VELD_NAMED(OnArrowSkillUpdater),
+          VELD_NAMED(OnMeleeUpdater)};
+}
+
 void GameView::RegisterAllUpdater() {
-  RegisterUpdater(VELD_NAMED(OnMoveUpdater));
-  RegisterUpdater(VELD_NAMED(OnSkillSelectUpdater));
-  RegisterUpdater(VELD_NAMED(OnMetaHumanUpdater));
-  RegisterUpdater(VELD_NAMED(OnSKillUpdater));
-  RegisterUpdater(VELD_NAMED(OnLocateSkillUpdater));
-  RegisterUpdater(VELD_NAMED(OnArrowSkillUpdater));
-  RegisterUpdater(VELD_NAMED(OnMeleeUpdater));
+  for (Core::View::UpdateHandler& u : Updaters()) RegisterUpdater(std::move(u));
 }
 
 void GameView::UnRegisterAllUpdater() {
-  UnRegisterUpdater(VELD_NAMED(OnMoveUpdater));
-  UnRegisterUpdater(VELD_NAMED(OnSkillSelectUpdater));
-  UnRegisterUpdater(VELD_NAMED(OnMetaHumanUpdater));
-  UnRegisterUpdater(VELD_NAMED(OnSKillUpdater));
-  UnRegisterUpdater(VELD_NAMED(OnLocateSkillUpdater));
-  UnRegisterUpdater(VELD_NAMED(OnArrowSkillUpdater));
-  UnRegisterUpdater(VELD_NAMED(OnMeleeUpdater));
+  for (const Core::View::UpdateHandler& u : Updaters()) UnRegisterUpdater(u);
 }
 
 // Each updater reads the keys its command carries, so a poster that leaves

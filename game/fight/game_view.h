@@ -12,6 +12,7 @@
 #include "engine/time/sequence.h"
 #include "game/core/bus/view_script.h"
 #include "game/fight/fight_fwd.h"
+#include "game/fight/fight_ids.h"
 #include "game/platform/fight_rewards.h"
 
 namespace veld {
@@ -37,6 +38,11 @@ class GameView : public Core::View::ViewScript, public IFightGoldView {
   static GameView* Instance();
   static void Instance(GameView* value);  // keeps the first value given
 
+  // Who fights in which mode, read once at creation; every fight class reads it here.
+  Fight::FightSetup setup;
+  // The set-up of `view` once it is created, else the stored fight's (a fight part on its own).
+  static Fight::FightSetup SetupOf(const GameView* view);
+
   // ---- links ----
   std::shared_ptr<Veldrun::Controller::Game::GameController> gameController;  // made on the first frame
   veld::Handle<HUDController> hudcontroller;       // the pop-up layer; plays the button sounds
@@ -45,11 +51,11 @@ class GameView : public Core::View::ViewScript, public IFightGoldView {
   veld::Handle<veld::SceneObject> enemy;            // the active opponent object
   float manaEachSkil = 15;                         // mana needed to select a skill
   veld::Handle<Veldrun::Controller::Game::PlayerHandler> playerHandler;  // aiming gauge of the hero skills
-  veld::Handle<veld::SceneObject> cameraMain;  // child 8: the overlay shown during an ultimate
+  veld::Handle<veld::SceneObject> cameraMain;  // CameraChild::kUltimateOverlay: shown during an ultimate
   veld::Handle<veld::Camera> cam;              // shaken by hits
 
-  // ---- control buttons (child 0: cooldown lock image) ----
-  veld::Handle<veld::Button> btnSkill1, btnSkill2, btnSkill3;  // skills; 2 and 3 also have a child 1
+  // ---- control buttons (ButtonChild::kLock: cooldown lock image) ----
+  veld::Handle<veld::Button> btnSkill1, btnSkill2, btnSkill3;  // skills; 2 and 3 also have ButtonChild::kBuyTag
   veld::Handle<veld::Button> btnSkill4;                        // dash
   veld::Handle<veld::Button> btnMetaHuman;                     // transformation (20 s lock)
   veld::Handle<veld::Button> btnvanC;                          // charge mana
@@ -58,8 +64,8 @@ class GameView : public Core::View::ViewScript, public IFightGoldView {
   veld::Handle<veld::Button> btnRegenHealth;                   // health refill; not usable in the tutorial
 
   // ---- pop-ups ----
-  veld::Handle<veld::SceneObject> pn_POPUP;            // children by index: result and notice pop-ups
-  veld::Handle<veld::SceneObject> pn_TryTransform;     // child 1 holds one picture per hero
+  veld::Handle<veld::SceneObject> pn_POPUP;            // children by index (PopupChild): result and notice pop-ups
+  veld::Handle<veld::SceneObject> pn_TryTransform;     // one picture per hero (OfferChild)
   veld::Handle<veld::SceneObject> pn_BuyOrTestHeroes;  // hero offer after repeated defeats
 
   // ---- bars and labels (filled images run 0..1) ----
@@ -85,12 +91,12 @@ class GameView : public Core::View::ViewScript, public IFightGoldView {
   // ---- scene objects ----
   veld::Handle<veld::Joystick> joysticks;      // its activated flag gates walking
   veld::Handle<veld::SceneObject> soundManager;  // carries the fight's ListSound
-  veld::Handle<veld::SceneObject> toaDoSkill;    // aiming marker; child 0: the 12 gauge segments
+  veld::Handle<veld::SceneObject> toaDoSkill;    // aiming marker; AimChild::kGauge: the 12 gauge segments
   veld::Handle<veld::SceneObject> img_HandTut;   // tutorial pointing hand
   veld::Handle<veld::SceneObject> img_posJoysticks, pre_Jinsai;  // no reader
   std::vector<std::string> lstbgs;                               // no reader
   std::vector<veld::Handle<veld::SceneObject>> bg;  // the three background layers
-  veld::Handle<veld::SceneObject> effMap;           // arena effects, one child per arena
+  veld::Handle<veld::SceneObject> effMap;           // arena effects, one child per arena (EffMapChild)
   veld::Handle<veld::SceneObject> pn_tutorials;     // tutorial highlight panel
   veld::Handle<veld::Image> imgChe;                 // tutorial dim cover
   veld::Handle<veld::SceneObject> listEnemy, listPlayer;  // parents of the fighter objects
@@ -173,6 +179,8 @@ class GameView : public Core::View::ViewScript, public IFightGoldView {
   // ---- platform ----
   void ShowAddedGold(std::int32_t gold) override;
 
+  const veld::LinkTable* links() const override;
+
  protected:
   void onCreate() override;
   void onFirstFrame() override;
@@ -180,10 +188,10 @@ class GameView : public Core::View::ViewScript, public IFightGoldView {
   void onDestroy() override;
 
  private:
+  // The seven updaters the relay answers, registered and removed together.
+  std::vector<Core::View::UpdateHandler> Updaters();
   void RegisterAllUpdater();
   void UnRegisterAllUpdater();
-  // The hero of this fight (hero 0 in the tutorial).
-  int HeroId() const;
   void ApplyHeroRecord();
   void OfferTransformTrial();
   void OnFadeInDone();

@@ -26,6 +26,7 @@
 #include "game/core/tables/keys.h"
 #include "game/core/util/balance.h"
 #include "game/fight/enemy_view.h"
+#include "game/fight/fight_children.h"
 #include "game/fight/fight_ui.h"
 #include "game/fight/game_controller.h"
 #include "game/fight/game_view.h"
@@ -104,7 +105,7 @@ void GameView::LocatePosSkill() {
   const veld::Vec3 at = opponent->position();
   param.set(P::POS_END_SKILL_X, at.x);
   param.set(P::POS_END_SKILL_Y, at.y + 1);
-  const veld::SceneObject* anchor = opponent->child(6);
+  const veld::SceneObject* anchor = opponent->child(EnemyChild::kHitAnchor);
   const veld::Vec3 aim = anchor ? anchor->position() : at;
   param.set(P::POS_LOCATE_X, aim.x);
   param.set(P::POS_LOCATE_Y, aim.y);

@@ -131,7 +131,7 @@ veld::Sequence GameView::OnNextRound(float t) {
 
   CharacterServices heroes;
   CharacterServicesLocal& service = heroes;
-  const Character c = service.getCharacterByID(veld::prefs().getInt(PlayerConstant::KEYGAME::idHero));
+  const Character c = service.getCharacterByID(setup.hero);
   if (veld::Skeleton* s = hero->skeletonAni.get()) s->setSkin("co ban");
   using Keys = GlobalData::KEYDATA;
   if (veld::prefs().getInt(Keys::firstLose) == 1 && !veld::prefs().hasKey(Keys::firstTransform)) {

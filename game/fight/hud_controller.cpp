@@ -6,6 +6,7 @@
 
 #include "engine/audio/sound_source.h"
 #include "engine/calendar/calendar.h"
+#include "engine/core/links.h"
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
 #include "engine/input/input.h"
@@ -17,6 +18,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/hold_trigger.h"
 #include "engine/ui/image.h"
 #include "engine/ui/screen_space.h"
@@ -33,6 +35,7 @@
 #include "game/core/util/balance.h"
 #include "game/core/util/utils.h"
 #include "game/fight/enemy_view.h"
+#include "game/fight/fight_children.h"
 #include "game/fight/fight_ui.h"
 #include "game/fight/game_view.h"
 #include "game/fight/player_view.h"
@@ -56,13 +59,7 @@ constexpr const char* kSaleStampKey = "start_timeSaleHeroes";  // text: day:hour
 constexpr const char* kMission = "mission";
 constexpr const char* kGifted = "Gifted";
 
-// pnPopUp's children by index.
-constexpr std::size_t kPause = 0;
-constexpr std::size_t kLeave = 1;
-constexpr std::size_t kNotEnoughGold = 5;
-constexpr std::size_t kRatePopUp = 8;
-constexpr std::size_t kCrossPromotion = 9;
-constexpr std::size_t kRatePanel = 11;
+using Pop = Veldrun::Fight::PopupChild;
 
 constexpr float kFadeSeconds = 0.8f;
 constexpr std::int32_t kMissionReward = 5000;  // times the mission number
@@ -113,6 +110,48 @@ std::string HUDController::StoreLinkSetting() {
 
 // ---------------- engine steps ----------------
 
+const veld::LinkTable* HUDController::links() const {
+  static const veld::Links<HUDController> table{
+      VELD_LINK(gamemanager, "GameManager"),
+      VELD_LINK(theCamera, "Main Camera"),
+      VELD_LINK(soundClick, "Sound_UI"),
+      VELD_LINK(popup_Victory),
+      VELD_LINK(popup_Lose),
+      VELD_LINK(vl_Score),
+      VELD_LINK(vl_RP),
+      VELD_LINK(vl_Gold),
+      VELD_LINK(txt_GoldMore),
+      VELD_LINK(txt_KCMore),
+      VELD_LINK(btn_VideoDoubleResult),
+      VELD_LINK(vlLose_score),
+      VELD_LINK(vlLose_RP),
+      VELD_LINK(vlLose_Gold),
+      VELD_LINK(pn_Push),
+      VELD_LINK(txt_inforPush),
+      VELD_LINK(img_Push),
+      VELD_LINK(homeInWin, "popup_Victory/btnHome"),
+      VELD_LINK(homeInLose, "popup_Lose/btnHome"),
+      VELD_LINK(btnReplay),
+      VELD_LINK(pnPopUp, "pn_POPUP"),
+      VELD_LINK(pn_FreeCoin),
+      VELD_LINK(txt_buyHeroCaption),
+      VELD_LINK(txt_buyHeroInfor),
+      VELD_LINK(btn_buyHeroVideo),
+      VELD_LINK(btn_BuyHeroOk),
+      VELD_LINK(popup_UnlockHeroes),
+      VELD_LINK(pn_Rate),
+      VELD_LINK(pn_TryTransform),
+      VELD_LINK(pn_SaleHeroes),
+      VELD_LINK(pn_TryTestHeroes, "pn_BuyOrTestHeroes"),
+      VELD_LINK(pn_MakePower),
+      VELD_LINK(pn_GiftBox),
+      VELD_LINK(soundAudioSource, "Sound_UI"),
+      VELD_LINK(img_LoadScene),
+      VELD_LINK(canvasGroup, "."),
+  };
+  return &table;
+}
+
 void HUDController::onCreate() { instance = this; }
 
 void HUDController::onFirstFrame() {
@@ -132,8 +171,8 @@ void HUDController::onFirstFrame() {
 
 void HUDController::onFrame() {
   // The cross-promotion closes on a click outside its panel.
-  if (veld::SceneObject* push = popUpChild(kCrossPromotion))
-    if (veld::SceneObject* panel = push->child(0); panel && clickedOutside(*panel)) {
+  if (veld::SceneObject* push = popUpChild(Pop::kPush))
+    if (veld::SceneObject* panel = push->child(Veldrun::Fight::PushChild::kPanel); panel && clickedOutside(*panel)) {
       push->setActive(false);
       veld::prefs().setInt(kPushKey, 1);
       closedCrossPromotion();
@@ -144,7 +183,7 @@ void HUDController::onFrame() {
     pnPopUp->setActive(true);
     setJoystick(false);
     stopClock();
-    Show(popUpChild(kPause), true);
+    Show(popUpChild(Pop::kPause), true);
   }
 }
 
@@ -184,7 +223,7 @@ void HUDController::restoreClock() {
 
 void HUDController::closedCrossPromotion() {
   // Another pop-up still open keeps its own pause and joystick state.
-  if (!pnPopUp || otherPopUpOn(kCrossPromotion)) return;
+  if (!pnPopUp || otherPopUpOn(Pop::kPush)) return;
   pnPopUp->setActive(false);
   restoreClock();
   setJoystick(true);
@@ -226,7 +265,7 @@ void HUDController::hideHeroPicture(std::int32_t idHero) {
   if (idHero < 1) return;
   GameView* gv = view();
   veld::SceneObject* offer = gv ? gv->pn_TryTransform.get() : nullptr;
-  veld::SceneObject* pictures = offer ? offer->child(1) : nullptr;
+  veld::SceneObject* pictures = offer ? offer->child(Veldrun::Fight::OfferChild::kTryTransformPictures) : nullptr;
   if (pictures) Show(pictures->child(static_cast<std::size_t>(idHero - 1)), false);
 }
 
@@ -243,7 +282,7 @@ void HUDController::openSkill(int stt) {
   }
   if (!button) return;
   Veldrun::Fight::SetUsable(*button, true);
-  Show(button->object().child(1), false);
+  Show(button->object().child(Veldrun::Fight::ButtonChild::kBuyTag), false);
 }
 
 // ---------------- pause and resume ----------------
@@ -256,13 +295,13 @@ void HUDController::pauseGame() {
     if (EnemyView* e = gv->enemy ? gv->enemy->getComponent<EnemyView>() : nullptr) e->setEnabled(false);
   }
   Show(pnPopUp.get(), true);
-  Show(popUpChild(kPause), true);
+  Show(popUpChild(Pop::kPause), true);
   stopClock();
 }
 
 void HUDController::resumegame() {
   PlaySound();
-  Show(popUpChild(kPause), false);
+  Show(popUpChild(Pop::kPause), false);
   Show(pnPopUp.get(), false);
   if (GameView* gv = view()) {
     if (gv->player) gv->player->setEnabled(true);
@@ -279,13 +318,13 @@ void HUDController::OnClickBackHome() {
   countQuitOrHome = 0;
   PlaySound();
   setJoystick(false);
-  Show(popUpChild(kLeave), true);
+  Show(popUpChild(Pop::kLeave), true);
 }
 
 void HUDController::ExitGame() {
   countQuitOrHome = 1;
   PlaySound();
-  Show(popUpChild(kLeave), true);
+  Show(popUpChild(Pop::kLeave), true);
   setJoystick(false);
 }
 
@@ -293,7 +332,7 @@ void HUDController::No() {
   // A declined quit must not turn the result panels' home buttons into quit.
   countQuitOrHome = 0;
   PlaySound();
-  Show(popUpChild(kLeave), false);
+  Show(popUpChild(Pop::kLeave), false);
   setJoystick(true);
 }
 
@@ -341,6 +380,7 @@ void HUDController::OnClickReplay() {
 void HUDController::OnClickNext() {
   if (timeScale() != 1) setTimeScale(1);
   resumeScale_ = 0;
+  // Read when pressed, not from the set-up: the mode decides where the next fight is chosen.
   const std::string mode = veld::prefs().getString(GameKeys::modeGame);
   fadeOut([mode] {
     setTimeScale(1);
@@ -361,6 +401,7 @@ void HUDController::BuySkill(int stt) {
   const std::int32_t gold = veld::prefs().getInt(Keys::key_gold);
   PlaySound();
   if (stt != 2 && stt != 3) return;
+  // Read now, not at the set-up: the tutorial's end stores "false" during the fight.
   if (Utils::IsBool(veld::prefs().getString(Keys::isTut))) {
     // The tutorial hands each skill out for free at its own step.
     GameView* gv = view();
@@ -370,7 +411,7 @@ void HUDController::BuySkill(int stt) {
   }
   if (gold < GlobalData::Price::prSkill) {
     Show(pnPopUp.get(), true);
-    Show(popUpChild(kNotEnoughGold), true);
+    Show(popUpChild(Pop::kNoGold), true);
     stopClock();
     return;
   }
@@ -384,7 +425,7 @@ void HUDController::BuySkill(int stt) {
 void HUDController::ClosePopUpNotEnough() {
   PlaySound();
   setJoystick(true);
-  Show(popUpChild(kNotEnoughGold), false);
+  Show(popUpChild(Pop::kNoGold), false);
   Show(pnPopUp.get(), false);
   restoreClock();
 }
@@ -403,8 +444,9 @@ void HUDController::TryTestTransform() {
 void HUDController::OpenTryHeroes() { showVideo(4); }
 
 void HUDController::CloseTryTransformPopup() {
-  hideHeroPicture(veld::prefs().getInt(GameKeys::idHero));
   GameView* gv = view();
+  // The menu's hero, whose picture the offer showed.
+  hideHeroPicture(GameView::SetupOf(gv).chosenHero);
   if (gv) {
     Show(gv->pn_TryTransform.get(), false);
     Show(gv->pn_POPUP.get(), false);
@@ -429,7 +471,7 @@ void HUDController::OnClickCancel() {
   veld::SceneObject* parent = panel ? panel->parent() : nullptr;
   Show(panel, false);
   Show(parent, false);
-  if (pnPopUp && !otherPopUpOn(kCrossPromotion)) {
+  if (pnPopUp && !otherPopUpOn(Pop::kPush)) {
     pnPopUp->setActive(false);
     restoreClock();
     setJoystick(true);
@@ -452,7 +494,7 @@ void HUDController::HidePushPanel() { Show(pn_Push.get(), false); }
 // ---------------- rating ----------------
 
 void HUDController::CloseRatePopup() {
-  Show(popUpChild(kRatePopUp), false);
+  Show(popUpChild(Pop::kRatePopup), false);
   Show(pnPopUp.get(), false);
   setJoystick(true);
   setTimeScale(1);
@@ -463,7 +505,7 @@ void HUDController::OnClickRate() {
   const std::string link = StoreLinkSetting();
   if (QV_Interface::OpenLink && !link.empty()) QV_Interface::OpenLink(link);
   veld::prefs().setInt(kRatedKey, 1);
-  Show(popUpChild(kRatePanel), false);
+  Show(popUpChild(Pop::kRatePanel), false);
 }
 
 void HUDController::Rate() {}

@@ -58,7 +58,7 @@ class HUDController : public veld::Component, public IFightRewards {
   int countQuitOrHome = 0;                           // leave confirmation: 0 menu, 1 quit
 
   // ---- pop-ups ----
-  veld::Handle<veld::SceneObject> pnPopUp;  // children: 0 pause, 1 leave, 5 no gold, 8/11 rating, 9 push
+  veld::Handle<veld::SceneObject> pnPopUp;  // children by index (PopupChild), the same object as GameView's pn_POPUP
   veld::Handle<veld::SceneObject> pn_FreeCoin;
   veld::Handle<veld::Text> txt_buyHeroCaption;  // no reader
   veld::Handle<veld::Text> txt_buyHeroInfor;
@@ -126,6 +126,8 @@ class HUDController : public veld::Component, public IFightRewards {
   // else VELDRUN_STORE_LINK, else none (nothing opens).
   static void SetStoreLinkSetting(std::optional<std::string> link);
   static std::string StoreLinkSetting();
+
+  const veld::LinkTable* links() const override;
 
  protected:
   void onCreate() override;

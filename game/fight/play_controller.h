@@ -2,26 +2,21 @@
 // PlayerView's own relay. It is made, started and removed with its view,
 // but nothing in the fight posts to it; PlayerView registers only
 // "OnRestoreManaUpdater", so the other answers reach no updater.
-#include "game/core/bus/ui_controller.h"
+#include <vector>
+
+#include "game/fight/fight_relay.h"
 
 namespace Veldrun::Controller::Game {
 
-class PlayController : public Core::Controller::UIController {
+// Starting registers four handlers (not the hit handler).
+class PlayController : public FightRelay {
  public:
-  // Stores the view, then registers four handlers (not the hit handler).
-  void StartController(Core::View::IView* view) override;
-  void RegisterAllHandlerEvent();
-  void UnRegisterAllHandlerEvent();
-  void Destroy();
-
-  void OnLocateSKillHandler(const Core::ParamDict& param);           // -> "OnLocateSkillUpdater"
-  void OnSkill1CharacterHandler(const Core::ParamDict& param);       // -> "OnSKillUpdater"
+  // The locate, skill 1 and arrow handlers come with FightRelay.
   void OnRestoreManaCharacterHandler(const Core::ParamDict& param);  // -> "OnRestoreManaUpdater"
   void OnHitCharacterUpdaterHandler(const Core::ParamDict& param);   // -> "OnHitCharacterUpdater"; never registered
-  void OnArrowSkillHandler(const Core::ParamDict& param);            // -> "OnArrowSkillUpdater", new {"angle"}
 
- private:
-  void Answer(const char* updater, const Core::ParamDict& param);
+ protected:
+  std::vector<Core::Controller::HandlerEvent> Handlers() override;
 };
 
 }  // namespace Veldrun::Controller::Game

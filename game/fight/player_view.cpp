@@ -5,6 +5,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/anim/skeleton.h"
+#include "engine/core/links.h"
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
 #include "engine/input/joystick.h"
@@ -22,9 +23,11 @@
 #include "game/core/tables/keys.h"
 #include "game/fight/banner_controller.h"
 #include "game/fight/enemy_view.h"
+#include "game/fight/fight_children.h"
 #include "game/fight/game_view.h"
 #include "game/fight/hud_controller.h"
 #include "game/fight/knockout.h"
+#include "game/fight/list_effect.h"
 #include "game/fight/play_controller.h"
 #include "game/platform/qv_interface.h"
 
@@ -33,7 +36,6 @@ namespace Veldrun::View::Game {
 using P = GameConstant::Params;
 using Anim = PlayerConstant::NameAnimation;
 using Data = GlobalData::KEYDATA;
-using GameKey = PlayerConstant::KEYGAME;
 
 using namespace Veldrun::Fight;
 
@@ -44,6 +46,37 @@ PlayerView* PlayerView::Instance() { return instance.get(); }
 PlayerView::PlayerView() {
   // The defeat pop-up is a delayed call by its method name.
   registerAction(VELD_NAMED(ShowPopupLose));
+}
+
+const veld::LinkTable* PlayerView::links() const {
+  static const veld::Links<PlayerView> table{
+      VELD_LINK(gameView, "GameManager"),
+      VELD_LINK(listEffect, "ListEffect"),
+      VELD_LINK(powerUp, "./Rig/PowerUpHolder/PowerUp"),
+      VELD_LINK(effArrowSkill, "ArrowSkill"),
+      VELD_LINK(posHand, "./Rig/PosHand"),
+      VELD_LINK(obj_ItemEquip, "./Rig/Emblem"),
+      VELD_LINK(pos_LimitSkillL),
+      VELD_LINK(pos_LimitSkillR),
+      VELD_LINK(objHandLeft, "./Rig/HandLeft"),
+      VELD_LINK(objHandRight, "./Rig/HandRight"),
+      VELD_LINK(boneEyes, "./Rig/Eyes"),
+      VELD_LINK(boneThan, "./Rig/Chest"),
+      VELD_LINK(boneBall, "./Rig/Orbs"),
+      VELD_LINK(boneLegL, "./Rig/LegLeft"),
+      VELD_LINK(boneLegR, "./Rig/LegRight"),
+      VELD_LINK(bonePhiTieu, "./Rig/ThrowPoint"),
+      VELD_LINK(boneDao, "./Rig/Weapon"),
+      VELD_LINK(skeletonAni, "."),
+      VELD_LINK(objCollHandL, "./Rig/BoxHandL"),
+      VELD_LINK(objCollHandR, "./Rig/BoxHandR"),
+      VELD_LINK(objCollLegL, "./Rig/BoxLegL"),
+      VELD_LINK(objCollLegR, "./Rig/BoxLegR"),
+      VELD_LINK(objCollTieu, "./Rig/BoxThrow"),
+      VELD_LINK(listEnemy, "ListEnemy"),
+      VELD_LINK(anim, "."),
+  };
+  return &table;
 }
 
 void PlayerView::onCreate() {
@@ -204,7 +237,7 @@ void PlayerView::CheckDie() {
       // The pictures cover heroes 1 to 9; hero 0 has none.
       if (view && id >= 1)
         if (veld::SceneObject* panel = view->pn_BuyOrTestHeroes.get())
-          ShowChild(panel->child(2), static_cast<std::size_t>(id - 1), true);
+          ShowChild(panel->child(OfferChild::kBuyOrTryPictures), static_cast<std::size_t>(id - 1), true);
       idHeroTest = id;
       if (hud) hud->SaveTimeOpenSaleHeroes();
       store.setInt(Data::idHeroesGift, id);
@@ -213,6 +246,7 @@ void PlayerView::CheckDie() {
     }
   }
 
+  // The trial key is read here, where the knockout clears it, not from the set-up.
   if (store.getInt(Data::isTestedHeroes) != 0) {
     // A hero trial ends with the sale panel, not the defeat pop-up.
     if (view) Show(view->pn_POPUP.get(), true);
@@ -236,25 +270,25 @@ void PlayerView::ShowPopupLose() {
 
   veld::SceneObject* panel = nullptr;
   if (view)
-    if (veld::SceneObject* pops = view->pn_POPUP.get()) panel = pops->child(3);
+    if (veld::SceneObject* pops = view->pn_POPUP.get()) panel = pops->child(PopupChild::kDefeat);
 
-  const std::string mode = store.getString(GameKey::modeGame);
-  if (mode == GameKey::modeFightPlay) {
+  const FightSetup setup = GameView::SetupOf(view);
+  if (setup.fightMode()) {
     store.setInt(Data::countWinFightMode, 0);
-    ShowChild(panel, 8, true);
-    ShowChild(panel, 9, true);
-    ShowChild(panel, 10, false);
-  } else if (mode == GameKey::modeMultiPlay) {
+    ShowChild(panel, DefeatChild::kReplay, true);
+    ShowChild(panel, DefeatChild::kTryAgain, true);
+    ShowChild(panel, DefeatChild::kRankLost, false);
+  } else if (setup.multiplayer()) {
     // The streak drops to some lower value.
     const std::int32_t n = store.getInt(Data::countWinMultiMode);
     store.setInt(Data::countWinMultiMode, n < 2 ? 0 : veld::random().range(0, n - 1));
-    ShowChild(panel, 8, false);
-    ShowChild(panel, 9, false);
-    ShowChild(panel, 10, true);
-  } else if (mode == GameKey::modeStoryPlay) {
-    ShowChild(panel, 8, true);
-    ShowChild(panel, 9, true);
-    ShowChild(panel, 10, false);
+    ShowChild(panel, DefeatChild::kReplay, false);
+    ShowChild(panel, DefeatChild::kTryAgain, false);
+    ShowChild(panel, DefeatChild::kRankLost, true);
+  } else if (setup.story()) {
+    ShowChild(panel, DefeatChild::kReplay, true);
+    ShowChild(panel, DefeatChild::kTryAgain, true);
+    ShowChild(panel, DefeatChild::kRankLost, false);
   }
 
   if (hud) Show(hud->pn_MakePower.get(), true);

@@ -78,7 +78,7 @@ class PlayerView : public Core::View::ViewScript {
   veld::Handle<veld::SceneObject> objPower, objArrow;  // no reader
   veld::Handle<veld::SceneObject> objRestore;          // live copy of the charge aura
   veld::Handle<veld::SceneObject> objMetaHuman;        // no reader
-  veld::Handle<veld::SceneObject> objHandLeft, objHandRight;  // child 0: hand glow; 1, 2: skill effects
+  veld::Handle<veld::SceneObject> objHandLeft, objHandRight;  // children: the hand glow, then two skill effects
   veld::Handle<veld::SceneObject> boneEyes;  // beam anchor
   veld::Handle<veld::SceneObject> boneThan;  // body anchor; child 3 hidden by the reset
   veld::BoneRef boneHand, bonehandRun;       // "bone11", "bone12" of Pellow
@@ -143,6 +143,8 @@ class PlayerView : public Core::View::ViewScript {
                         bool isRestoreMana, bool isMetaHuman);
   void CheckDie();
   void ShowPopupLose();
+
+  const veld::LinkTable* links() const override;
 
   // ---- bus ----
   void OnRestoreManaUpdater(const Core::ParamDict& param);

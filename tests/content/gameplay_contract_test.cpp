@@ -3,6 +3,7 @@
 // are linked, and the scene runs headless without an error line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -19,6 +20,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/recording_audio_backend.h"
 #include "engine/audio/sound_source.h"
+#include "engine/core/links.h"
 #include "engine/core/runtime.h"
 #include "engine/input/joystick.h"
 #include "engine/log/log.h"
@@ -42,6 +44,7 @@
 #include "game/fight/banner_controller.h"
 #include "game/fight/dual_object_camera.h"
 #include "game/fight/enemy_view.h"
+#include "game/fight/fight_children.h"
 #include "game/fight/game_view.h"
 #include "game/fight/hud_controller.h"
 #include "game/fight/list_effect.h"
@@ -278,10 +281,7 @@ TEST_F(GamePlayScene, FightersCarryTheirHeroRigAndAnchors) {
         ASSERT_TRUE(*a) << where;
         EXPECT_EQ((*a)->childCount(), 3u) << where;
       }
-      EXPECT_TRUE(v->objColliderTieu && v->boneHong && v->boneEyes && v->boneBalls && v->boneDao &&
-                  v->bonePhiTieu && v->boneLegL && v->boneLegR)
-          << where;
-      EXPECT_TRUE(v->listPlayer && v->gameView && v->rdscripts && v->listEffect) << where;
+      ASSERT_TRUE(v->boneHong) << where;
       EXPECT_GE(v->boneHong->childCount(), 4u) << where;
     } else {
       auto* v = f->getComponent<PlayerView>();
@@ -301,8 +301,6 @@ TEST_F(GamePlayScene, FightersCarryTheirHeroRigAndAnchors) {
       EXPECT_TRUE(v->obj_ItemEquip && v->obj_ItemEquip->getComponent<veld::SpriteRenderer>() &&
                   v->obj_ItemEquip->childCount() >= 1)
           << where;
-      EXPECT_TRUE(v->effArrowSkill && v->pos_LimitSkillL && v->pos_LimitSkillR && v->powerUp && v->posHand) << where;
-      EXPECT_TRUE(v->gameView && v->listEffect && v->listEnemy) << where;
       EXPECT_TRUE(rt.hasTemplate(v->eff_vacham) && rt.hasTemplate(v->effRestoreMana)) << where;
       EXPECT_FALSE(v->sprOn.empty() || v->sprOff.empty()) << where;
     }
@@ -366,52 +364,50 @@ TEST_F(GamePlayScene, FighterAnimatorPlaysTheStateOfEachParameter) {
 
 // ---- links of the fight's components ----
 
+// Every link a fight component declares resolves, in the scene as built, to
+// an object of the wanted type that the member holds, and its first name
+// names one object only; no link is written twice here.
+TEST_F(GamePlayScene, EveryDeclaredLinkHoldsWhatItsPathNames) {
+  load();
+  std::vector<std::string> withTable;
+  rt.forEachObject(true, [&](veld::SceneObject& o) {
+    for (const auto& c : o.components()) {
+      const veld::LinkTable* table = c->links();
+      if (!table) continue;
+      withTable.emplace_back(c->typeName());
+      for (const veld::LinkProblem& p : table->check(*c, rt))
+        ADD_FAILURE() << c->typeName() << " on '" << veld::indexPathOf(o) << "' (" << o.name() << "): " << p.member
+                      << " from \"" << p.path << "\": " << p.what;
+    }
+    return true;
+  });
+  // The fight classes that reach the scene carry a table.
+  for (std::string_view type : {GameView::kTypeName, HUDController::kTypeName, PlayerView::kTypeName,
+                                EnemyView::kTypeName, BannerController::kTypeName, DualObjectCamera::kTypeName})
+    EXPECT_NE(std::find(withTable.begin(), withTable.end(), type), withTable.end()) << type;
+}
+
 struct Link {
   const char* name;
   std::function<bool(const GameView&, const HUDController&)> present;
 };
 
+// What the links lead to, beyond their being there.
 TEST_F(GamePlayScene, FightComponentsAreLinked) {
   load();
   const GameView* gv = at("GameManager")->getComponent<GameView>();
   const HUDController* hud = at("HUD")->getComponent<HUDController>();
   ASSERT_TRUE(gv && hud);
   const std::vector<Link> links = {
-      {"hudcontroller", [](const GameView& g, const HUDController&) { return bool(g.hudcontroller) && bool(g.hudController); }},
-      {"musicController", [](const GameView& g, const HUDController&) { return bool(g.musicController); }},
       {"cameraMain/cam", [](const GameView& g, const HUDController&) { return g.cameraMain && g.cam && g.cameraMain->childCount() >= 9; }},
-      {"buttons", [](const GameView& g, const HUDController&) {
-         return g.btnSkill1 && g.btnSkill2 && g.btnSkill3 && g.btnSkill4 && g.btnMetaHuman && g.btnvanC && g.btnDame &&
-                g.btnFreeCoins && g.btnRegenHealth;
-       }},
-      {"pop-ups", [](const GameView& g, const HUDController&) { return g.pn_POPUP && g.pn_TryTransform && g.pn_BuyOrTestHeroes; }},
-      {"bars", [](const GameView& g, const HUDController&) {
-         return g.player_barHealth && g.player_barHealthGreen && g.player_barMana && g.enemy_barHealth &&
-                g.enemy_barHeathGreen && g.enemy_barMana && g.img_TimeRestoreMetaHuman;
-       }},
-      {"labels", [](const GameView& g, const HUDController&) { return g.txt_roundTime && g.txt_gold && g.txt_tut && g.txt_healthPL && g.txt_healthEn; }},
       {"avatars", [](const GameView& g, const HUDController&) { return g.img_AvtPlayer && g.img_AvtEnemy && g.lstIconsChar.size() == 10; }},
       {"round marks", [](const GameView& g, const HUDController&) {
          return g.winPlayer.size() == 2 && g.winEnemy.size() == 2 && g.winPlayer[1] && g.winEnemy[1] && g.WinOnOff.size() >= 2;
        }},
       {"emblems", [](const GameView& g, const HUDController&) { return g.lstIconsEquip.size() == 8; }},
-      {"banner", [](const GameView& g, const HUDController&) { return g.banners && g.banners->anim && g.banners->gameview && g.banners->soundManager2; }},
-      {"covers", [](const GameView& g, const HUDController& h) { return g.img_nen && h.img_LoadScene && h.canvasGroup; }},
-      {"joystick", [](const GameView& g, const HUDController&) { return bool(g.joysticks); }},
       {"sounds", [](const GameView& g, const HUDController&) { return g.soundManager && g.soundManager->getComponent<ListSound>() && g.audio; }},
       {"aiming", [](const GameView& g, const HUDController&) { return g.toaDoSkill && g.toaDoSkill->child(0) && g.toaDoSkill->child(0)->childCount() == 12; }},
-      {"tutorial", [](const GameView& g, const HUDController&) { return g.img_HandTut && g.pn_tutorials && g.imgChe; }},
       {"arena", [](const GameView& g, const HUDController&) { return g.bg.size() == 3 && g.bg[0] && g.bg[1] && g.bg[2] && g.effMap; }},
-      {"lists", [](const GameView& g, const HUDController&) { return g.listEnemy && g.listPlayer && g.outofMana; }},
-      {"layer links", [](const GameView&, const HUDController& h) { return h.gamemanager && h.theCamera && h.soundAudioSource && h.pnPopUp; }},
-      {"result panels", [](const GameView&, const HUDController& h) {
-         return h.popup_Victory && h.popup_Lose && h.vl_Score && h.vl_RP && h.vl_Gold && h.txt_GoldMore && h.txt_KCMore &&
-                h.vlLose_score && h.vlLose_RP && h.vlLose_Gold && h.homeInWin && h.homeInLose && h.btnReplay;
-       }},
-      {"offers", [](const GameView&, const HUDController& h) {
-         return h.pn_Push && h.txt_inforPush && h.img_Push && h.pn_FreeCoin && h.popup_UnlockHeroes && h.txt_buyHeroInfor &&
-                h.btn_buyHeroVideo && h.btn_BuyHeroOk && h.pn_Rate && h.pn_SaleHeroes && h.pn_MakePower && h.pn_GiftBox;
-       }},
   };
   for (const Link& l : links) EXPECT_TRUE(l.present(*gv, *hud)) << l.name;
   // Both containers are one object: the not-enough-gold pop-up is child 5 of each.
@@ -423,10 +419,150 @@ TEST_F(GamePlayScene, FightComponentsAreLinked) {
   EXPECT_EQ(hud->pn_Rate.get(), hud->pnPopUp->child(11));
 
   auto* camera = at("Main Camera")->getComponent<DualObjectCamera>();
-  EXPECT_TRUE(camera->listEnemy && camera->listPlayer && camera->gameView);
   ASSERT_TRUE(camera->bg);
   EXPECT_LT(camera->bg->child(0)->position().x, camera->bg->child(1)->position().x);
   EXPECT_LT(camera->xMin, camera->xMax);
+}
+
+// ---- the child indices the fight reads, against what the scene built there ----
+
+struct ChildRow {
+  std::string parent;  // a scene path
+  std::size_t index;   // the fight's constant
+  std::string name;    // the child the scene built there
+};
+
+TEST_F(GamePlayScene, ChildrenSitAtTheIndicesTheFightReads) {
+  load();
+  namespace F = Veldrun::Fight;
+  using P = F::PopupChild;
+  std::vector<ChildRow> rows = {
+      {"pn_POPUP", P::kPause, "PopupPause"},
+      {"pn_POPUP", P::kLeave, "PopupLeave"},
+      {"pn_POPUP", P::kVictory, "popup_Victory"},
+      {"pn_POPUP", P::kDefeat, "popup_Lose"},
+      {"pn_POPUP", P::kTutorialDone, "PopupTutorialDone"},
+      {"pn_POPUP", P::kNoGold, "PopupNotEnoughGold"},
+      {"pn_POPUP", P::kTryTransform, "pn_TryTransform"},
+      {"pn_POPUP", P::kBuyOrTry, "pn_BuyOrTestHeroes"},
+      {"pn_POPUP", P::kRatePopup, "PopupRate"},
+      {"pn_POPUP", P::kPush, "pn_Push"},
+      {"pn_POPUP", P::kSaleHeroes, "pn_SaleHeroes"},
+      {"pn_POPUP", P::kRatePanel, "pn_Rate"},
+      {"pn_POPUP", P::kGiftBox, "pn_GiftBox"},
+      {"pn_POPUP", P::kUnlockHero, "popup_UnlockHeroes"},
+      {"popup_Victory", F::VictoryChild::kNextStage, "btnNext"},
+      {"popup_Victory", F::VictoryChild::kStageUnlocked, "txtStageUnlocked"},
+      {"popup_Victory", F::VictoryChild::kNextFight, "btnNewFight"},
+      {"popup_Lose", F::DefeatChild::kReplay, "btnReplay"},
+      {"popup_Lose", F::DefeatChild::kTryAgain, "txtTryAgain"},
+      {"popup_Lose", F::DefeatChild::kRankLost, "txtRankLost"},
+      {"pn_TryTransform", F::OfferChild::kTryTransformPictures, "HeroPictures"},
+      {"pn_BuyOrTestHeroes", F::OfferChild::kBuyOrTryPictures, "HeroPictures"},
+      {"pn_Push", F::PushChild::kPanel, "pn_FreeCoin"},
+      {"btnSkill4", F::ButtonChild::kLock, "Lock"},
+      {"btnMetaHuman", F::ButtonChild::kLock, "Lock"},
+      {"Banner", F::BannerChild::kRibbon, "Ribbon"},
+      {"Banner", F::BannerChild::kFlare, "Flare"},
+      {"Banner", F::BannerChild::kFightArt, "FightArt"},
+      {"Banner", F::BannerChild::kWinArt, "WinArt"},
+      {"Banner", F::BannerChild::kLoseArt, "LoseArt"},
+      {"Main Camera", F::CameraChild::kBottomMarker, "LimitBottom"},
+      {"Main Camera", F::CameraChild::kTopMarker, "LimitTop"},
+      {"Main Camera", F::CameraChild::kUltimateOverlay, "UltimateOverlay"},
+      {"Background", F::BackgroundChild::kLimitLeft, "LimitLeft"},
+      {"Background", F::BackgroundChild::kLimitRight, "LimitRight"},
+      {"AimMarker", F::AimChild::kGauge, "Gauge"},
+      {"EffMap", F::EffMapChild::kTutorial, "Arena2"},
+  };
+  for (const char* b : {"btnSkill1", "btnSkill2", "btnSkill3"}) rows.push_back({b, F::ButtonChild::kLock, "Lock"});
+  for (const char* b : {"btnSkill2", "btnSkill3"}) rows.push_back({b, F::ButtonChild::kBuyTag, "BuyTag"});
+  for (int a = 1; a <= 4; ++a)
+    rows.push_back({"EffMap", F::EffMapChild::OfArena(a), "Arena" + std::to_string(a)});
+  for (const char* list : {"ListPlayer", "ListEnemy"})
+    for (int k = 0; k < 10; ++k) {
+      const std::string f = std::string(list) + "/#" + std::to_string(k);
+      const bool hero = std::string_view(list) == "ListPlayer";
+      rows.push_back({f, hero ? F::HeroChild::kRig : F::EnemyChild::kRig, "Rig"});
+      rows.push_back({f + "/Rig/Emblem", F::EmblemChild::kShine, "Shine"});
+      if (hero) {
+        rows.push_back({f, F::HeroChild::kHitAnchor, "HitAnchor"});
+        rows.push_back({f, F::HeroChild::kSkillOrigin, "SkillOrigin"});
+        rows.push_back({f, F::HeroChild::kFlashA, "FlashA"});
+        rows.push_back({f, F::HeroChild::kFlashB, "FlashB"});
+        rows.push_back({f, F::HeroChild::kChargeAura, "ChargeAura"});
+        rows.push_back({f, F::HeroChild::kTrailRight, "TrailRight"});
+        rows.push_back({f, F::HeroChild::kTrailLeft, "TrailLeft"});
+      } else {
+        rows.push_back({f, F::EnemyChild::kSkillOrigin, "SkillOrigin1"});
+        rows.push_back({f, F::EnemyChild::kSkillEffect, "SkillEffect"});
+        rows.push_back({f, F::EnemyChild::kTrailRight, "TrailRight"});
+        rows.push_back({f, F::EnemyChild::kTrailLeft, "TrailLeft"});
+        rows.push_back({f, F::EnemyChild::kHitAnchor, "HitAnchor"});
+      }
+    }
+  for (const ChildRow& r : rows) {
+    const veld::SceneObject* parent = at(r.parent);
+    ASSERT_NE(parent, nullptr) << r.parent;
+    const veld::SceneObject* c = parent->child(r.index);
+    ASSERT_NE(c, nullptr) << r.parent << " has no child " << r.index;
+    EXPECT_EQ(c->name(), r.name) << r.parent << " child " << r.index;
+  }
+  // The counts the fight's constants give.
+  EXPECT_EQ(at("pn_POPUP")->childCount(), P::kCount);
+  EXPECT_EQ(at("EffMap")->childCount(), F::EffMapChild::kCount);
+  EXPECT_EQ(at("Main Camera")->childCount(), F::CameraChild::kCount);
+  EXPECT_EQ(at("ListPlayer/#0")->childCount(), F::HeroChild::kCount);
+  EXPECT_EQ(at("ListEnemy/#0")->childCount(), F::EnemyChild::kCount);
+}
+
+// ---- who fights: every part of the fight reads the set-up's one value ----
+
+struct WhoFights {
+  const char* name;
+  std::function<void(veld::PreferenceStore&)> prepare;
+  std::int32_t hero;        // the hero object shown, its record and the opponent's target
+  std::int32_t chosenHero;  // "idHero" as stored
+  bool trial;
+};
+
+TEST_F(GamePlayScene, EveryFightPartReadsTheSetUpsHero) {
+  const std::vector<WhoFights> rows = {
+      {"tutorial with a stored hero", [](veld::PreferenceStore& s) {
+         s.setString("isTut", "true");
+         s.setInt("idHero", 4);
+       }, 0, 4, false},
+      {"hero trial", [](veld::PreferenceStore& s) {
+         s.setString("isTut", "false");
+         s.setString("", "storyPlay");
+         s.setInt("idHero", 2);
+         s.setInt("isTestedHeroes", 1);
+         s.setInt("idheroGift", 6);
+       }, 6, 2, true},
+      {"unknown hero", [](veld::PreferenceStore& s) {
+         s.setString("isTut", "false");
+         s.setString("", "fightPlay");
+         s.setInt("idHero", 42);
+         s.setInt("idBossFP", 3);
+       }, 0, 42, false},
+  };
+  for (const WhoFights& row : rows) {
+    SCOPED_TRACE(row.name);
+    store.deleteAll();
+    row.prepare(store);
+    load();
+    frames(1);
+    const GameView* view = at("GameManager")->getComponent<GameView>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->setup.hero, row.hero);
+    EXPECT_EQ(view->setup.chosenHero, row.chosenHero);
+    EXPECT_EQ(view->setup.heroTrial, row.trial);
+    veld::SceneObject* shown = view->listPlayer->child(static_cast<std::size_t>(row.hero));
+    EXPECT_TRUE(shown->activeSelf());
+    EXPECT_EQ(view->player.get(), shown->getComponent<PlayerView>());
+    ASSERT_TRUE(view->enemyView);
+    EXPECT_EQ(view->enemyView->thePlayer.get(), shown);
+  }
 }
 
 // ---- the contacts the hit rules depend on ----
