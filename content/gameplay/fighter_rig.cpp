@@ -12,6 +12,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/fight/enemy_view.h"
 #include "game/fight/player_view.h"
+#include "game/skills/player_handler.h"
 
 namespace content::gameplay {
 
@@ -188,6 +189,7 @@ Node buildFighter(Node parent, int heroId, Side side) {
       v.sprOn = "Sprites/UI/bar_mana";
       v.sprOff = "Sprites/UI/bar_bg";
     });
+    f.with<Veldrun::Controller::Game::PlayerHandler>();
   }
   f.active(false);
   return f;

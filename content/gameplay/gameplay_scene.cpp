@@ -25,6 +25,8 @@
 #include "game/fight/game_view.h"
 #include "game/fight/list_effect.h"
 #include "game/platform/qv_ad.h"
+#include "game/skills/skill_enemy_manager.h"
+#include "game/skills/skill_player_manager.h"
 #include "game/platform/qv_interface.h"
 
 namespace content {
@@ -128,9 +130,9 @@ void build(veld::Runtime& rt) {
   Node music = root(rt, "MusicController");
   music.with<veld::SoundSource>([](veld::SoundSource& s) { s.setVolume(0.3f); });
   music.with<MusicChange>([](MusicChange& m) { m.lstAudio = gameplay::arenaMusic(); });
-  // The hero skills' players live here (their components come with the skills).
-  root(rt, "SkillPlayer_Manager");
-  root(rt, "SkillEnemy_Manager");
+  // The hero skills' players.
+  root(rt, "SkillPlayer_Manager").with<Veldrun::Manager::SkillPlayerManager>();
+  root(rt, "SkillEnemy_Manager").with<Veldrun::Manager::SkillEnemyManager>();
 
   root(rt, "ListEffect").with<ListEffect>([](ListEffect& fx) {
     using E = gameplay::FightEffects;

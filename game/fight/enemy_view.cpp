@@ -33,6 +33,7 @@
 #include "game/fight/list_effect.h"
 #include "game/fight/player_view.h"
 #include "game/platform/qv_interface.h"
+#include "game/skills/skill_enemy_manager.h"
 
 using Veldrun::View::Game::GameView;
 using Veldrun::View::Game::PlayerView;
@@ -86,6 +87,7 @@ const veld::LinkTable* EnemyView::links() const {
   static const veld::Links<EnemyView> table{
       VELD_LINK(listPlayer, "ListPlayer"),
       VELD_LINK(gameView, "GameManager"),
+      VELD_LINK(skillEnemy_manager, "SkillEnemy_Manager"),
       VELD_LINK(rdscripts, "GameManager"),
       VELD_LINK(listEffect, "ListEffect"),
       VELD_LINK(skeletonAni, "."),

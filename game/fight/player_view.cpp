@@ -30,6 +30,8 @@
 #include "game/fight/list_effect.h"
 #include "game/fight/play_controller.h"
 #include "game/platform/qv_interface.h"
+#include "game/skills/player_handler.h"
+#include "game/skills/skill_player_manager.h"
 
 namespace Veldrun::View::Game {
 
@@ -51,6 +53,8 @@ PlayerView::PlayerView() {
 const veld::LinkTable* PlayerView::links() const {
   static const veld::Links<PlayerView> table{
       VELD_LINK(gameView, "GameManager"),
+      VELD_LINK(skillManager, "SkillPlayer_Manager"),
+      VELD_LINK(playerHandler, "."),
       VELD_LINK(listEffect, "ListEffect"),
       VELD_LINK(powerUp, "./Rig/PowerUpHolder/PowerUp"),
       VELD_LINK(effArrowSkill, "ArrowSkill"),
