@@ -15,7 +15,7 @@
 #include "content/gameplay/fighter_rig.h"
 #include "content/gameplay/hero_roster.h"
 #include "engine/audio/sound_source.h"
-#include "engine/input/joystick.h"
+#include "engine/ui/joystick.h"
 #include "engine/physics/body.h"
 #include "engine/physics/circle_collider.h"
 #include "engine/platform/systems.h"
