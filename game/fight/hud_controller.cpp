@@ -134,6 +134,7 @@ void HUDController::onFrame() {
   // The cross-promotion closes on a click outside its panel.
   if (veld::SceneObject* push = popUpChild(kCrossPromotion))
     if (veld::SceneObject* panel = push->child(0); panel && clickedOutside(*panel)) {
+      veld::input().consumePress();  // the closing press reaches nothing below
       push->setActive(false);
       veld::prefs().setInt(kPushKey, 1);
       closedCrossPromotion();
@@ -474,6 +475,7 @@ void HUDController::CloseIfClickedOutsideRatePopUp(veld::SceneObject& panel) {
 
 void HUDController::CloseIfClickedOutside(veld::SceneObject& panel) {
   if (!clickedOutside(panel)) return;
+  veld::input().consumePress();  // the closing press reaches nothing below
   Show(panel.parent(), false);
   if (veld::SceneObject* freeCoin = pn_FreeCoin.get()) Show(freeCoin->parent(), false);
   setJoystick(true);
