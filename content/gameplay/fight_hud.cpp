@@ -5,7 +5,7 @@
 #include "content/gameplay/fight_banner.h"
 #include "content/gameplay/ui_kit.h"
 #include "engine/audio/sound_source.h"
-#include "engine/input/joystick.h"
+#include "engine/ui/joystick.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/hold_trigger.h"

@@ -3,12 +3,11 @@
 // boxes that ride a limb). Moved by the AnimatorSystem after skeletons advance.
 #include <string>
 
+#include "engine/anim/skeleton.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 
 namespace veld {
-
-class Skeleton;
 
 class BoneFollower final : public Component {
   VELD_TYPE("veld.BoneFollower")

@@ -6,6 +6,7 @@ namespace veld {
 
 void Input::beginFrame() {
   events_.clear();
+  consumed_ = false;
   for (KeyState& k : keys_) k.pressed = k.released = false;
   typed_.clear();
 }
@@ -28,6 +29,10 @@ void Input::pointerUp(Vec2 position) {
 
 bool Input::pointerPressed() const {
   return std::any_of(events_.begin(), events_.end(), [](const PointerEvent& e) { return e.kind == PointerEvent::Kind::Down; });
+}
+
+void Input::consumePress() {
+  if (pointerPressed()) consumed_ = true;
 }
 
 bool Input::pointerReleased() const {

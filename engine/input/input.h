@@ -47,6 +47,13 @@ class Input : public System {
   bool pointerPressed() const;   // went down this frame
   bool pointerReleased() const;  // went up this frame
   const std::vector<PointerEvent>& pointerEvents() const { return events_; }
+  // Uses up the press that went down this frame (each of them, if several
+  // did), say because it closed a pop-up: the UI system lets it reach no
+  // control, and the release that ends it clicks nothing. Nothing happens
+  // when no press went down this frame. The pointer state above is unchanged.
+  void consumePress();
+  // A press went down this frame and was used up.
+  bool pressConsumed() const { return consumed_; }
 
   bool keyHeld(Key k) const { return valid(k) && keys_[index(k)].held; }
   bool keyPressed(Key k) const { return valid(k) && keys_[index(k)].pressed; }
@@ -68,6 +75,7 @@ class Input : public System {
   Vec2 pointer_;
   bool held_ = false;
   std::vector<PointerEvent> events_;
+  bool consumed_ = false;
   std::array<KeyState, static_cast<std::size_t>(Key::Count)> keys_{};
   std::string typed_;
 };

@@ -20,7 +20,7 @@ enum class BodyType {
 };
 
 class Body : public Component {
-  VELD_TYPE("Veld.Body")
+  VELD_TYPE("veld.Body")
 
  public:
   explicit Body(BodyType type = BodyType::Dynamic) : type_(type) {}

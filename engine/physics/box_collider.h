@@ -5,7 +5,7 @@
 namespace veld {
 
 class BoxCollider : public Collider {
-  VELD_TYPE("Veld.BoxCollider")
+  VELD_TYPE("veld.BoxCollider")
 
  public:
   explicit BoxCollider(Vec2 size = {1, 1}, Vec2 offset = {});

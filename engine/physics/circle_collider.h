@@ -5,7 +5,7 @@
 namespace veld {
 
 class CircleCollider : public Collider {
-  VELD_TYPE("Veld.CircleCollider")
+  VELD_TYPE("veld.CircleCollider")
 
  public:
   explicit CircleCollider(float radius = 0.5f, Vec2 offset = {});

@@ -32,7 +32,7 @@ class Collider : public Component {
  public:
   Collider();
   ~Collider() override;
-  std::string_view typeName() const override { return "Veld.Collider"; }
+  std::string_view typeName() const override { return "veld.Collider"; }
 
   // A trigger reports overlaps and is passed through; a solid blocks bodies.
   bool isTrigger() const { return trigger_; }

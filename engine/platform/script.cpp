@@ -8,7 +8,7 @@
 
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
-#include "engine/input/joystick.h"
+#include "engine/ui/joystick.h"
 #include "engine/json/json.h"
 #include "engine/render/camera.h"
 #include "engine/ui/screen_space.h"

@@ -6,12 +6,11 @@
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
+#include "engine/core/object.h"
 #include "engine/core/math.h"
 #include "engine/render/draw_list.h"
 
 namespace veld {
-
-class SceneObject;
 
 struct ArcSettings {
   int segments = 8;        // straight pieces between the anchors

@@ -8,10 +8,9 @@
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
+#include "engine/core/object.h"
 
 namespace veld {
-
-class SceneObject;
 
 class TravelToTarget : public Component {
   VELD_TYPE("veld.TravelToTarget")

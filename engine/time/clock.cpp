@@ -9,6 +9,8 @@ constexpr int kMaxFixedStepsPerFrame = 8;  // a long hitch must not spiral
 }
 
 void Clock::beginFrame(float rawDelta) {
+  // The one clamp on a frame's delta, for every loop: a stall (a dragged
+  // window, a debugger) must not become one huge step.
   rawDelta = std::clamp(rawDelta, 0.0f, 0.25f);
   ++frame_;
   unscaledDelta_ = rawDelta;

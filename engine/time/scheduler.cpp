@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/component.h"
-#include "engine/core/runtime.h"
 #include "engine/log/log.h"
 #include "engine/time/clock.h"
 
@@ -13,14 +12,6 @@ namespace {
 // 1/60 s steps summed in floating point land a hair under round numbers.
 constexpr double kTimeEpsilon = 1e-6;
 }  // namespace
-
-namespace detail {
-double sequenceNow(bool scaled) {
-  const Clock& c = Runtime::current().clock();
-  return scaled ? c.timePrecise() : c.unscaledTimePrecise();
-}
-std::uint64_t sequenceFrame() { return Runtime::current().clock().frameCount(); }
-}  // namespace detail
 
 Sequences::~Sequences() {
   // Frames are destroyed by the entries; none may be mid-resume here.
@@ -37,6 +28,7 @@ std::uint64_t Sequences::start(Component& owner, Sequence seq, std::string name)
   e->seq = std::move(seq);
   e->seq.handle().promise().state = &e->state;
   e->state.leaf = e->seq.handle();
+  e->state.clock = &clock_;
   Entry& ref = *e;
   entries_.push_back(std::move(e));
   resume(ref);

@@ -15,6 +15,8 @@
 #include <string>
 #include <utility>
 
+#include "engine/time/clock.h"
+
 namespace veld {
 
 namespace detail {
@@ -24,9 +26,10 @@ struct SequenceState {
   double until = 0;
   std::uint64_t frameSet = 0;
   std::coroutine_handle<> leaf;
+  // The clock of the scheduler that runs this sequence: waits are measured on
+  // it, not on whichever runtime happens to be current.
+  const Clock* clock = nullptr;
 };
-double sequenceNow(bool scaled);
-std::uint64_t sequenceFrame();
 }  // namespace detail
 
 class Sequence {
@@ -97,9 +100,12 @@ struct TimedWait {
   bool await_ready() const noexcept { return false; }
   void await_suspend(Sequence::Handle h) const noexcept {
     SequenceState* s = h.promise().state;
+    const Clock& c = *s->clock;
     s->wait = kind;
-    s->frameSet = sequenceFrame();
-    s->until = kind == SequenceState::Wait::Frame ? 0 : sequenceNow(kind == SequenceState::Wait::Seconds) + seconds;
+    s->frameSet = c.frameCount();
+    s->until = kind == SequenceState::Wait::Frame     ? 0
+               : kind == SequenceState::Wait::Seconds ? c.timePrecise() + seconds
+                                                      : c.unscaledTimePrecise() + seconds;
     s->leaf = h;
   }
   void await_resume() const noexcept {}

@@ -4,12 +4,12 @@
 
 #include "engine/core/object.h"
 #include "engine/input/input.h"
-#include "engine/input/joystick.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/hold_trigger.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/joystick.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
@@ -101,8 +101,9 @@ void UiSystem::frame(float) {
   if (in) {
     const std::vector<PointerEvent> events = in->pointerEvents();
     for (const PointerEvent& e : events) {
-      if (e.kind == PointerEvent::Kind::Down) press(e.position);
-      else release(e.position);
+      if (e.kind != PointerEvent::Kind::Down) release(e.position);
+      else if (in->pressConsumed()) withdraw();  // used up: it presses nothing
+      else press(e.position);
     }
     if (in->pointerHeld()) hold(in->pointerPosition());
     edit(*in);
@@ -113,7 +114,22 @@ void UiSystem::frame(float) {
     if (Joystick* j = h.get()) j->step(in);
 }
 
+void UiSystem::afterFrame() {
+  Input* in = Runtime::current().system<Input>();
+  std::vector<Handle<SceneObject>> clicks = std::move(heldClicks_);
+  heldClicks_.clear();
+  if (in && in->pressConsumed()) {
+    // Used up after it was delivered: it still reaches nothing.
+    if (pressedThisFrame_) withdraw();
+  } else {
+    for (const auto& target : clicks) click(target);
+  }
+  pressedThisFrame_ = false;
+}
+
 void UiSystem::sceneUnloaded() {
+  heldClicks_.clear();
+  pressedThisFrame_ = false;
   pressed_.reset();
   dragged_.reset();
   dragging_ = false;
@@ -131,6 +147,7 @@ void UiSystem::press(Vec2 at) {
   dragging_ = false;
   clickable_ = target != nullptr;
   pressAt_ = at;
+  pressedThisFrame_ = true;
   forEachOn<Button>(pressed_, [](Button& b) { b.press(); });
   forEachOn<HoldTrigger>(pressed_, [](HoldTrigger& t) { t.press(); });
   forEachOn<Slider>(pressed_, [&](Slider& sl) { sl.dragTo(at); });
@@ -178,9 +195,27 @@ void UiSystem::release(Vec2 at) {
 
   releaseControls(target);
   if (!clickable || !target || controlAbove(pick(at)) != target.get()) return;
+  // A step later in this frame may still use up a press that went down in it.
+  if (pressedThisFrame_)
+    heldClicks_.push_back(target);
+  else
+    click(target);
+}
+
+void UiSystem::click(const Handle<SceneObject>& target) {
   forEachOn<Button>(target, [](Button& b) { b.click(); });
   forEachOn<Toggle>(target, [](Toggle& t) { t.click(); });
   forEachOn<InputField>(target, [&](InputField& f) { focus(&f); });
+}
+
+void UiSystem::withdraw() {
+  if (dragging_)
+    if (ScrollView* s = dragged_ ? dragged_->getComponent<ScrollView>() : nullptr) s->endDrag();
+  releaseControls(pressed_);
+  pressed_.reset();
+  dragged_.reset();
+  dragging_ = false;
+  clickable_ = false;
 }
 
 void UiSystem::edit(const Input& in) {

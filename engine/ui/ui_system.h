@@ -16,6 +16,12 @@
 //     begins; the press on a control inside it is then cancelled (a trigger
 //     hears its release, a button gives no click).
 //   - Joystick: held while the pointer is down, steered by its position.
+//
+// A press a step has used up (Input::consumePress) reaches no control. Used
+// up before this delivery, nothing of it is delivered; used up later in the
+// frame (an after-frame step, a listener), it is withdrawn at the end of the
+// frame as a drag withdraws it, and gives no click. That is why the click of
+// a press that went down in this same frame waits for the end of the frame.
 #include <functional>
 #include <vector>
 
@@ -35,6 +41,7 @@ class UiSystem : public System {
   float dragThreshold = 10;  // screen pixels a press moves before it becomes a drag
 
   void frame(float dt) override;
+  void afterFrame() override;
   void sceneUnloaded() override;
 
   // The view world canvases are seen through (default: a camera at the origin).
@@ -57,6 +64,9 @@ class UiSystem : public System {
   void release(Vec2 at);
   // Ends the press on that object without a click.
   static void releaseControls(const Handle<SceneObject>& obj);
+  void click(const Handle<SceneObject>& target);
+  // Forgets the press held now, without a click (a used-up press).
+  void withdraw();
   void edit(const Input& in);
 
   std::function<CameraView()> camera_;
@@ -65,6 +75,8 @@ class UiSystem : public System {
   bool dragging_ = false;
   bool clickable_ = false;        // false once a drag took the press over
   Vec2 pressAt_;
+  bool pressedThisFrame_ = false;  // the held or last press went down in this frame
+  std::vector<Handle<SceneObject>> heldClicks_;  // clicks of this frame's presses, due at its end
   Handle<InputField> focused_;
   std::vector<Handle<Joystick>> joysticks_;
 };

@@ -3,7 +3,7 @@
 #include "engine/anim/animator.h"
 #include "engine/core/links.h"
 #include "engine/core/object.h"
-#include "engine/input/joystick.h"
+#include "engine/ui/joystick.h"
 #include "engine/log/log.h"
 #include "engine/store/preference_store.h"
 #include "game/core/audio/list_sound.h"

@@ -10,7 +10,7 @@
 #include "engine/core/links.h"
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
-#include "engine/input/joystick.h"
+#include "engine/ui/joystick.h"
 #include "engine/log/log.h"
 #include "engine/physics/body.h"
 #include "engine/physics/circle_collider.h"

@@ -8,7 +8,7 @@
 #include "engine/audio/sound_source.h"
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
-#include "engine/input/joystick.h"
+#include "engine/ui/joystick.h"
 #include "engine/render/camera.h"
 #include "engine/store/preference_store.h"
 #include "engine/text/number_text.h"

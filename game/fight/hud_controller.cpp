@@ -10,7 +10,7 @@
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
 #include "engine/input/input.h"
-#include "engine/input/joystick.h"
+#include "engine/ui/joystick.h"
 #include "engine/log/log.h"
 #include "engine/render/camera.h"
 #include "engine/store/preference_store.h"
@@ -173,6 +173,7 @@ void HUDController::onFrame() {
   // The cross-promotion closes on a click outside its panel.
   if (veld::SceneObject* push = popUpChild(Pop::kPush))
     if (veld::SceneObject* panel = push->child(Veldrun::Fight::PushChild::kPanel); panel && clickedOutside(*panel)) {
+      veld::input().consumePress();  // the closing press reaches nothing below
       push->setActive(false);
       veld::prefs().setInt(kPushKey, 1);
       closedCrossPromotion();
@@ -516,6 +517,7 @@ void HUDController::CloseIfClickedOutsideRatePopUp(veld::SceneObject& panel) {
 
 void HUDController::CloseIfClickedOutside(veld::SceneObject& panel) {
   if (!clickedOutside(panel)) return;
+  veld::input().consumePress();  // the closing press reaches nothing below
   Show(panel.parent(), false);
   if (veld::SceneObject* freeCoin = pn_FreeCoin.get()) Show(freeCoin->parent(), false);
   setJoystick(true);

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "engine/audio/audio_backend.h"
-#include "engine/input/joystick.h"
+#include "engine/ui/joystick.h"
 #include "engine/platform/systems.h"
 #include "engine/random/random.h"
 

@@ -14,7 +14,7 @@
 #include "engine/audio/sound_source.h"
 #include "engine/calendar/calendar.h"
 #include "engine/input/input.h"
-#include "engine/input/joystick.h"
+#include "engine/ui/joystick.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"

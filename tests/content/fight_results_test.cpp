@@ -11,7 +11,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/anim/skeleton.h"
-#include "engine/input/joystick.h"
+#include "engine/ui/joystick.h"
 #include "engine/physics/body.h"
 #include "engine/physics/circle_collider.h"
 #include "engine/ui/image.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "engine/input/joystick.h"
+#include "engine/ui/joystick.h"
 #include "engine/ui/text.h"
 #include "game/platform/qv_ad.h"
 #include "game/platform/qv_interface.h"

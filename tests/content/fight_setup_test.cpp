@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/anim/skeleton.h"
-#include "engine/input/joystick.h"
+#include "engine/ui/joystick.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/hold_trigger.h"

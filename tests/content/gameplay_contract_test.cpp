@@ -22,7 +22,7 @@
 #include "engine/audio/sound_source.h"
 #include "engine/core/links.h"
 #include "engine/core/runtime.h"
-#include "engine/input/joystick.h"
+#include "engine/ui/joystick.h"
 #include "engine/log/log.h"
 #include "engine/physics/body.h"
 #include "engine/physics/box_collider.h"

@@ -9,7 +9,7 @@
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
 #include "engine/input/input.h"
-#include "engine/input/joystick.h"
+#include "engine/ui/joystick.h"
 #include "engine/log/log.h"
 #include "engine/platform/headless/headless_loop.h"
 #include "engine/render/camera.h"

@@ -10,11 +10,11 @@
 
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
-#include "engine/input/joystick.h"
 #include "engine/log/log.h"
 #include "engine/render/draw_list.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/joystick.h"
 #include "engine/ui/ui_rect.h"
 
 namespace veld {

@@ -3,8 +3,35 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "engine/anim/animator.h"
+#include "engine/anim/bone_follower.h"
+#include "engine/anim/skeleton.h"
+#include "engine/audio/sound_source.h"
+#include "engine/physics/body.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/circle_collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/color_shift.h"
+#include "engine/render/lightning_arc.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/travel_to_target.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/grid_layout.h"
+#include "engine/ui/hold_trigger.h"
+#include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/joystick.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
+#include "engine/ui/ui_rect.h"
 #include "tests/common/runtime_fixture.h"
 
 namespace veld {
@@ -304,6 +331,35 @@ TEST_F(ObjectTree, O4_EachClassDeclaresItsFullName) {
   EXPECT_EQ(heavy.typeName(), "Veldrun.Fighters.Brawler");
   EXPECT_EQ(plain.typeName(), "Component");
   EXPECT_EQ(probe(o, "p").typeName(), "Veldrun.Test.Probe");
+}
+
+// A collider kind that declares no name of its own reads as its base.
+class PlainShape final : public Collider {
+  WorldShape worldShape() const override { return {}; }
+};
+
+// The runtime's own types share one prefix, so error lines and lookups by
+// name never see two spellings.
+TEST_F(ObjectTree, O4_RuntimeTypesAreNamedWithTheRuntimePrefix) {
+  const PlainShape plainShape;
+  const std::string_view names[] = {
+      // animation and sound
+      Animator::kTypeName, BoneFollower::kTypeName, Skeleton::kTypeName, SoundSource::kTypeName,
+      // physics
+      Body::kTypeName, BoxCollider::kTypeName, CircleCollider::kTypeName, plainShape.typeName(),
+      // drawing
+      Camera::kTypeName, ColorShift::kTypeName, LightningArc::kTypeName, ParticleSystem::kTypeName,
+      SpriteRenderer::kTypeName, TravelToTarget::kTypeName,
+      // screen controls
+      Button::kTypeName, Canvas::kTypeName, CanvasGroup::kTypeName, GridLayout::kTypeName, HoldTrigger::kTypeName,
+      Image::kTypeName, InputField::kTypeName, Joystick::kTypeName, ScrollView::kTypeName, Slider::kTypeName,
+      Text::kTypeName, Toggle::kTypeName, UIRect::kTypeName,
+  };
+  for (std::string_view name : names) {
+    SCOPED_TRACE(std::string(name));
+    EXPECT_TRUE(name.starts_with("veld.")) << "the runtime's types are named veld.<Class>";
+  }
+  EXPECT_EQ(plainShape.typeName(), "veld.Collider");
 }
 
 }  // namespace

@@ -1,12 +1,14 @@
 // The order of one frame and the clock that drives it.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/platform/headless/headless_loop.h"
+#include "engine/platform/sdl/windowed_loop.h"
 #include "engine/time/sequence.h"
 #include "tests/common/runtime_fixture.h"
 
@@ -66,6 +68,30 @@ TEST_F(FrameContract, F1_ClockAdvancesByDeltaTimesScale) {
     EXPECT_EQ(test::withSuffix(events, ":frame"), EventLog{"A:frame"});
     EXPECT_NEAR(seenDelta, c.scaled, 1e-7);
     EXPECT_NEAR(seenUnscaled, c.unscaled, 1e-7);
+  }
+
+  // The desktop loop hands the runtime the wall time between frames; a stall
+  // is capped by the same clamp, not by one of the loop's own.
+  struct DesktopCase {
+    std::uint64_t index;
+    double last, now;
+    float counted;
+  };
+  const DesktopCase desktop[] = {
+      {0, 5.0, 5.0, kStep},      // the first frame has none before it: one period
+      {0, 5.0, 9.0, kStep},      // ... however long the start took
+      {1, 5.0, 5.0 + 1 / 30.0, 1 / 30.0f},
+      {7, 5.0, 5.2, 0.2f},       // a slow frame counts in full below the clamp
+      {7, 5.0, 6.0, 0.25f},      // a stall counts as 0.25 s
+      {7, 5.0, 4.9, 0},          // a clock that stepped back counts nothing
+  };
+  rt.clock().setTimeScale(1);
+  for (const DesktopCase& c : desktop) {
+    SCOPED_TRACE(testing::Message() << "desktop frame " << c.index << " after " << (c.now - c.last) << " s");
+    const double u0 = rt.clock().unscaledTimePrecise();
+    rt.frame(static_cast<float>(windowedFrameDelta(c.index, c.now, c.last, 1 / 60.0)));
+    EXPECT_NEAR(rt.clock().unscaledDeltaTime(), c.counted, 1e-6);
+    EXPECT_NEAR(rt.clock().unscaledTimePrecise() - u0, c.counted, 1e-6);
   }
 }
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
-#include "engine/input/joystick.h"
+#include "engine/ui/joystick.h"
 #include "engine/random/random.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"

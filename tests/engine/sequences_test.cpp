@@ -160,6 +160,38 @@ TEST_F(TimedSequences, S3_UnscaledWaitIgnoresTheTimeScale) {
   EXPECT_EQ(test::framesUntil(rt, [&] { return has(events, "scaled:resumed"); }), 6);  // 12 in all
 }
 
+// Two runtimes, the other one current (it is the newest): each scheduler's
+// waits count on its own clock, whether the other clock is behind or ahead.
+TEST_F(TimedSequences, S2_S3_WaitsCountOnTheClockOfTheSchedulerRunningThem) {
+  struct Case {
+    const char* kind;
+    bool otherAhead;  // the other runtime ran 600 frames more than this one; else none
+    int frames;       // frames of this runtime until the wait is over
+  };
+  const Case cases[] = {
+      {"scaled", false, 30},   {"scaled", true, 30}, {"unscaled", false, 30},
+      {"unscaled", true, 30}, {"next", false, 1},   {"next", true, 1},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.kind << " wait, other runtime " << (c.otherAhead ? "ahead" : "behind"));
+    const std::string label = "r" + std::to_string(n++);
+    Probe& p = probe(spawn(label), label);
+    frames(120);  // this clock stands at least 2 s in
+    Runtime other;
+    ASSERT_EQ(&Runtime::current(), &other);
+    const std::uint64_t otherFrames = c.otherAhead ? rt.clock().frameCount() + 600 : 0;
+    for (std::uint64_t i = 0; i < otherFrames; ++i) other.frame(kStep);
+    const std::string kind = c.kind;
+    Sequence seq = kind == "scaled"     ? waitThenNote(events, label, 0.5f)
+                   : kind == "unscaled" ? waitUnscaledThenNote(events, label, 0.5f)
+                                        : nextFrameThenNote(events, label);
+    rt.sequences().start(p, std::move(seq), label);
+    EXPECT_EQ(test::framesUntil(rt, [&] { return has(events, label + ":resumed"); }, 1000), c.frames);
+    rt.destroyNow(p.object());
+  }
+}
+
 TEST_F(TimedSequences, S4_SequenceGoesOnWhileItsComponentIsOff) {
   Probe& p = probe(spawn("A"), "A");
   p.startSequence(tickEveryFrame(events, "s"));

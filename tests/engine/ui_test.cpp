@@ -566,6 +566,122 @@ TEST_F(UiButtons, GridLayoutPlacesActiveChildrenInRows) {
   }
 }
 
+// ---------------------------------------------------------------- used-up presses
+
+// Uses up this frame's press from the step it is told to (a pop-up that
+// closes on a click outside it does so).
+enum class ConsumeIn { Nowhere, FrameStep, AfterFrameStep, LaterSystem };
+
+class PressConsumer : public Component {
+  VELD_TYPE("Veldrun.Test.PressConsumer")
+
+ public:
+  ConsumeIn where = ConsumeIn::Nowhere;
+
+ protected:
+  void onFrame() override { consumeIf(ConsumeIn::FrameStep); }
+  void onAfterFrame() override { consumeIf(ConsumeIn::AfterFrameStep); }
+
+ private:
+  void consumeIf(ConsumeIn step) const {
+    if (where == step) input().consumePress();
+  }
+};
+
+// A system added after the UI system: its frame runs after the delivery.
+struct ConsumingSystem : System {
+  bool on = false;
+  void frame(float) override {
+    if (on) input().consumePress();
+  }
+};
+
+using PressContract = UiFixture;
+
+TEST_F(PressContract, P1_AUsedUpPressReachesNoControlWhereverTheStepRuns) {
+  struct Case {
+    const char* name;
+    ConsumeIn where;
+    bool oneFrame;  // down and up fed in the same frame
+    std::vector<std::string> trigger;  // what the hold trigger hears
+  };
+  const std::vector<std::string> none, withdrawn{"press", "release"};
+  const Case cases[] = {
+      // The every-frame steps run before the UI system's delivery: nothing is delivered.
+      {"frame step, tap over two frames", ConsumeIn::FrameStep, false, none},
+      {"frame step, tap in one frame", ConsumeIn::FrameStep, true, none},
+      // After-frame steps and later systems run after it: the press is withdrawn.
+      {"after-frame step, tap over two frames", ConsumeIn::AfterFrameStep, false, withdrawn},
+      {"after-frame step, tap in one frame", ConsumeIn::AfterFrameStep, true, withdrawn},
+      {"later system, tap over two frames", ConsumeIn::LaterSystem, false, withdrawn},
+      {"later system, tap in one frame", ConsumeIn::LaterSystem, true, withdrawn},
+  };
+  input();
+  ui();
+  ConsumingSystem& later = rt.addSystem<ConsumingSystem>();
+  PressConsumer& consumer = rt.createObject("Consumer").addComponent<PressConsumer>();
+  std::vector<std::string> events;
+  SceneObject& control = image(*canvasObj, "control");
+  Button& b = control.addComponent<Button>();
+  Toggle& t = control.addComponent<Toggle>();
+  HoldTrigger& trigger = control.addComponent<HoldTrigger>();
+  b.onClick([&] { events.push_back("click"); });
+  t.onValueChanged([&](bool) { events.push_back("toggle"); });
+  trigger.onPress([&] { events.push_back("press"); });
+  trigger.onRelease([&] { events.push_back("release"); });
+  frame();
+
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    events.clear();
+    consumer.where = c.where == ConsumeIn::LaterSystem ? ConsumeIn::Nowhere : c.where;
+    later.on = c.where == ConsumeIn::LaterSystem;
+    if (c.oneFrame) {
+      frame([](Input& in) {
+        in.pointerDown(kCentre);
+        in.pointerUp(kCentre);
+      });
+    } else {
+      down(kCentre);
+      EXPECT_FALSE(b.pressed()) << "a used-up press leaves the button unpressed";
+      EXPECT_FALSE(trigger.held());
+      consumer.where = ConsumeIn::Nowhere;  // no press this frame: nothing to use up
+      later.on = false;
+      up(kCentre);
+    }
+    EXPECT_EQ(events, c.trigger) << "no click, no toggle";
+    EXPECT_FALSE(t.isOn());
+
+    // The next press is the player's own again.
+    consumer.where = ConsumeIn::Nowhere;
+    later.on = false;
+    events.clear();
+    tap(kCentre);
+    EXPECT_EQ(events, (std::vector<std::string>{"press", "release", "click", "toggle"}));
+    t.setIsOn(false);
+  }
+}
+
+TEST_F(PressContract, P1_OnlyAPressThatWentDownThisFrameIsUsedUp) {
+  std::vector<std::string> clicks;
+  button(*canvasObj, "A", clicks);
+  PressConsumer& consumer = rt.createObject("Consumer").addComponent<PressConsumer>();
+  down(kCentre);
+  consumer.where = ConsumeIn::FrameStep;  // held from the frame before: not this frame's press
+  frame();
+  consumer.where = ConsumeIn::Nowhere;
+  up(kCentre);
+  EXPECT_EQ(clicks, std::vector<std::string>{"A"});
+
+  // A press that lands on nothing is used up just the same and leaves a focused field alone.
+  InputField& f = image(*canvasObj, "field", {.position = {0, 200}}).addComponent<InputField>();
+  tap({640, 160});
+  ASSERT_TRUE(f.focused());
+  consumer.where = ConsumeIn::FrameStep;
+  tap({10, 10});
+  EXPECT_TRUE(f.focused()) << "the used-up press elsewhere did not end the edit";
+}
+
 // ---------------------------------------------------------------- drawing
 
 using UiDraw = UiFixture;

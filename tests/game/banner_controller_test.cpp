@@ -10,7 +10,7 @@
 #include "engine/audio/recording_audio_backend.h"
 #include "engine/audio/sound_source.h"
 #include "engine/core/runtime.h"
-#include "engine/input/joystick.h"
+#include "engine/ui/joystick.h"
 #include "engine/log/log.h"
 #include "engine/platform/systems.h"
 #include "engine/store/preference_store.h"

@@ -1,4 +1,4 @@
-#include "game/core/util/app_frame.h"
+#include "game/core/util/lang.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -18,6 +18,11 @@
 #include "engine/core/runtime.h"
 #include "engine/store/preference_store.h"
 #include "game/core/audio/sound_manager.h"
+#include "game/core/util/application_manager.h"
+#include "game/core/util/config.h"
+#include "game/core/util/constant.h"
+#include "game/core/util/helper.h"
+#include "game/core/util/scene_base.h"
 
 namespace {
 

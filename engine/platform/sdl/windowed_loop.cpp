@@ -1,18 +1,11 @@
 #include "engine/platform/sdl/windowed_loop.h"
 
-#include <algorithm>
-
 #include "engine/core/runtime.h"
 #include "engine/input/input.h"
 #include "engine/log/log.h"
 #include "engine/render/draw_list.h"
 
 namespace veld {
-
-namespace {
-// A long stall (a dragged window, a debugger) must not become one huge step.
-constexpr double kMaxDelta = 0.1;
-}  // namespace
 
 int runWindowed(Runtime& rt, const WindowedOptions& o) {
   std::string error;
@@ -36,12 +29,12 @@ int runWindowed(Runtime& rt, const WindowedOptions& o) {
     window->pollEvents(in, rt);
     if (o.beforeFrame) o.beforeFrame(rt);
     const double now = window->now();
-    // The first frame has no frame before it: it gets one period.
-    const double dt = n == 0 ? period : std::clamp(now - last, 0.0, kMaxDelta);
+    const double dt = windowedFrameDelta(n, now, last, period);
     last = now;
     rt.frame(static_cast<float>(dt));
     ++n;
-    elapsed += dt;
+    // Frame time as the clock counted it (a stall counts as the clock's clamp).
+    elapsed += rt.clock().unscaledDeltaTime();
 
     list.clear();
     list.camera = CameraView{};

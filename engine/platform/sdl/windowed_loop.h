@@ -22,6 +22,14 @@ struct WindowedOptions {
   std::function<void(Runtime&)> beforeFrame;
 };
 
+// The raw delta the loop hands frame `index` (0-based): the first frame has
+// no frame before it and gets one period; later ones get the time since the
+// last (never negative). Long stalls are left to the clock's clamp.
+inline double windowedFrameDelta(std::uint64_t index, double now, double last, double period) {
+  if (index == 0) return period;
+  return now > last ? now - last : 0.0;
+}
+
 // Runs until a limit is reached, the window is closed or the game quits.
 // 0 when it ran; 1 (with an error line) when the window could not open or
 // the screenshot could not be written.

@@ -1,10 +1,13 @@
 #pragma once
 // An emblem record: a snapshot of its "equip" row merged with the stored
-// flag, values and level. Every record carries the eight purchase prices.
+// flag, values and level. Every record carries the eight purchase prices,
+// taken from the game's price table (GlobalData::Price).
 #include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "game/core/tables/texts.h"
 
 class ItemEquip {
  public:
@@ -20,14 +23,14 @@ class ItemEquip {
   float value3 = 0.0f;
   float level = 0.0f;  // 0 until the first upgrade
   // Gold prices of emblems 1 to 8
-  std::int32_t prItem0 = 0;
-  std::int32_t prItem1 = 20000;
-  std::int32_t prItem2 = 30000;
-  std::int32_t prItem3 = 45000;
-  std::int32_t prItem4 = 65000;
-  std::int32_t prItem5 = 90000;
-  std::int32_t prItem6 = 120000;
-  std::int32_t prItem7 = 155000;
+  std::int32_t prItem0 = GlobalData::Price::prItem0;
+  std::int32_t prItem1 = GlobalData::Price::prItem1;
+  std::int32_t prItem2 = GlobalData::Price::prItem2;
+  std::int32_t prItem3 = GlobalData::Price::prItem3;
+  std::int32_t prItem4 = GlobalData::Price::prItem4;
+  std::int32_t prItem5 = GlobalData::Price::prItem5;
+  std::int32_t prItem6 = GlobalData::Price::prItem6;
+  std::int32_t prItem7 = GlobalData::Price::prItem7;
 
   std::int64_t getID() const { return id; }
   void setID(std::int64_t value) { id = value; }

@@ -2,29 +2,35 @@
 
 namespace CoreV1::DataObject {
 
+namespace {
+using Price = GlobalData::Price;
+}  // namespace
+
 void Shop::SetPrHeroes() {
-  pr_Brovak = 100000;
-  pr_Ilvane = 180000;
-  pr_Kestrin = 300000;
-  pr_Raskel = 200;
-  pr_Morcant = 200;
-  pr_Aldrake = 300;
-  pr_Pellow = 500;
-  pr_Harvik = 1000;
-  pr_Threnn = 5000;
+  pr_Brovak = Price::prHero_brovak;
+  pr_Ilvane = Price::prHero_ilvane;
+  pr_Kestrin = Price::prHero_kestrin;
+  pr_Raskel = Price::prHero_raskel;
+  pr_Morcant = Price::prHero_morcant;
+  pr_Aldrake = Price::prHero_aldrake;
+  pr_Pellow = Price::prHero_pellow;
+  pr_Harvik = Price::prHero_harvik;
+  pr_Threnn = Price::prHero_threnn;
 }
 
 void Shop::SetprTransforms() {
+  // The first hero's transformation is free in the shop; the table's
+  // figure for it is served to no one.
   prTransform_Jinsai = 0;
-  prTransform_Brovak = 400;
-  prTransform_Ilvane = 450;
-  prTransform_Kestrin = 500;
-  prTransform_Raskel = 550;
-  prTransform_Morcant = 600;
-  prTransform_Aldrake = 650;
-  prTransform_Pellow = 700;
-  prTransform_Harvik = 750;
-  prTransform_Threnn = 800;
+  prTransform_Brovak = Price::prTranforms_brovak;
+  prTransform_Ilvane = Price::prTranforms_ilvane;
+  prTransform_Kestrin = Price::prTranforms_kestrin;
+  prTransform_Raskel = Price::prtranforms_raskel;
+  prTransform_Morcant = Price::prtranforms_morcant;
+  prTransform_Aldrake = Price::prtranforms_aldrake;
+  prTransform_Pellow = Price::prTranforms_pellow;
+  prTransform_Harvik = Price::prTranforms_harvik;
+  prTransform_Threnn = Price::prTranforms_threnn;
 }
 
 void Shop::AddPrHeroes(std::vector<std::int32_t>& arr_prHeroes) const {

@@ -1,24 +1,27 @@
 #pragma once
 // The built-in price table of the in-game shop. Hero prices above 5000 are
 // paid in gold, the others in gems; transformations are paid in gems. The
-// menu applies those rules; the values are chosen for them.
+// menu applies those rules; the values are chosen for them. The numbers are
+// the game's price table (GlobalData::Price); the shop only serves them.
 #include <cstdint>
 #include <vector>
+
+#include "game/core/tables/texts.h"
 
 namespace CoreV1::DataObject {
 
 class Shop {
  public:
   // Hero prices, menu hero order 1..9 (hero 0 is free)
-  std::int32_t pr_Brovak = 100000;
-  std::int32_t pr_Ilvane = 180000;
-  std::int32_t pr_Kestrin = 300000;
-  std::int32_t pr_Raskel = 200;
-  std::int32_t pr_Morcant = 200;
-  std::int32_t pr_Aldrake = 300;
-  std::int32_t pr_Pellow = 500;
-  std::int32_t pr_Harvik = 1000;  // Gorrath
-  std::int32_t pr_Threnn = 5000;
+  std::int32_t pr_Brovak = GlobalData::Price::prHero_brovak;
+  std::int32_t pr_Ilvane = GlobalData::Price::prHero_ilvane;
+  std::int32_t pr_Kestrin = GlobalData::Price::prHero_kestrin;
+  std::int32_t pr_Raskel = GlobalData::Price::prHero_raskel;
+  std::int32_t pr_Morcant = GlobalData::Price::prHero_morcant;
+  std::int32_t pr_Aldrake = GlobalData::Price::prHero_aldrake;
+  std::int32_t pr_Pellow = GlobalData::Price::prHero_pellow;
+  std::int32_t pr_Harvik = GlobalData::Price::prHero_harvik;  // Gorrath
+  std::int32_t pr_Threnn = GlobalData::Price::prHero_threnn;
   // Transformation prices, hero order 0..9; 0 until SetprTransforms
   std::int32_t prTransform_Jinsai = 0;
   std::int32_t prTransform_Brovak = 0;

@@ -25,7 +25,7 @@ struct GlobalData::Price {
   static constexpr std::int32_t prHero_pellow = 500;
   static constexpr std::int32_t prHero_harvik = 1000;
   static constexpr std::int32_t prHero_threnn = 5000;
-  // transformation prices (the shop serves its own list)
+  // transformation prices (the shop serves these, except hero 0's, which is free there)
   static constexpr std::int32_t prtranforms_jinsai = 350;
   static constexpr std::int32_t prTranforms_brovak = 400;
   static constexpr std::int32_t prTranforms_ilvane = 450;

@@ -1,22 +1,7 @@
-#include "game/core/util/app_frame.h"
+#include "game/core/util/lang.h"
 
 #include <cstdlib>
 #include <utility>
-
-#include "engine/assets/assets.h"
-#include "engine/log/log.h"
-#include "engine/render/camera.h"
-#include "game/core/audio/sound_manager.h"
-
-// ---- Config -----------------------------------------------------------------
-
-std::string Config::version = "1.0";
-
-const std::string& Config::Version() { return version; }
-
-void Config::Version(std::string_view value) { version = value.empty() ? std::string("1.0") : std::string(value); }
-
-// ---- Lang -------------------------------------------------------------------
 
 namespace {
 
@@ -111,66 +96,3 @@ std::string Lang::GetISO3Language() {
 }
 
 void Lang::SetLocaleSource(std::function<std::string()> source) { localeSource() = std::move(source); }
-
-// ---- Helper -----------------------------------------------------------------
-
-std::string Helper::lang = "en";
-std::optional<veld::json::Document> Helper::Node;
-bool Helper::isCreated = false;
-
-void Helper::Init() {
-  if (isCreated) return;
-  const std::string text = veld::assets().text("cod_strings");
-  SetLang();
-  Node = veld::json::Document::parse(text, "cod_strings");
-  isCreated = true;
-}
-
-void Helper::SetLang() {
-  lang = Lang::GetLanguage();
-  if (lang != "vi") lang = "en";
-}
-
-std::string Helper::GetText(std::string_view key) { return GetText(lang, key); }
-
-std::string Helper::GetText(std::string_view language, std::string_view key) {
-  if (Node) {
-    const veld::json::Value& root = Node->root();
-    if (root.isObject() && root.has(language)) {
-      const veld::json::Value& table = root.at(language);
-      if (table.isObject() && table.has(key) && table.at(key).isString()) return table.at(key).asString();
-    }
-    veld::log::warning("cod_strings: no text '" + std::string(key) + "' in '" + std::string(language) + "'");
-  } else {
-    veld::log::warning("cod_strings: not loaded, asked for '" + std::string(key) + "'");
-  }
-  return std::string(key);
-}
-
-void Helper::Reset() {
-  Node.reset();
-  isCreated = false;
-  lang = "en";
-}
-
-// ---- scene root and application lifecycle ----
-
-void Config::SetSolution(veld::Camera& camera, float width, float height) {
-  if (height != 0) camera.setAspect(width / height);
-}
-
-veld::Handle<SceneBase> SceneBase::Instance;
-
-void SceneBase::onCreate() {
-  Instance = this;
-  ResizeCamera();
-  SoundManager::isSound = DataManager::IsSound();
-}
-
-void SceneBase::LoadScene() { SoundManager::isSound = false; }
-
-void ApplicationManager::OnStart() { veld::log::info("Application start."); }
-void ApplicationManager::OnPause(bool paused) {
-  veld::log::info(std::string("OnApplicationPause, paused = ") + (paused ? "True" : "False"));
-}
-void ApplicationManager::OnExit() { veld::log::info("OnApplicationExit."); }

@@ -42,10 +42,6 @@ class Joystick : public Component, public Drawable {
 
   // Set by the game: selects the zone highlight.
   bool moving = false;
-  // Written by the game for its own bookkeeping; they change nothing here.
-  bool rotating = false;
-  float rotationAngle = 0;  // degrees
-  bool tutorial = false;
 
   // joystick.onMove(*this, VELD_NAMED(OnJoystickMove)) from inside the target.
   template <class F>

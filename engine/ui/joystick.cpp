@@ -1,4 +1,4 @@
-#include "engine/input/joystick.h"
+#include "engine/ui/joystick.h"
 
 #include <algorithm>
 #include <exception>
