@@ -1,10 +1,10 @@
 #include "game/core/util/app_frame.h"
 
-#include <cstdlib>
 #include <utility>
 
 #include "engine/assets/assets.h"
 #include "engine/log/log.h"
+#include "engine/platform/settings.h"
 #include "engine/render/camera.h"
 #include "game/core/audio/sound_manager.h"
 
@@ -25,14 +25,8 @@ std::function<std::string()>& localeSource() {
   return source;
 }
 
-// POSIX order: LC_ALL overrides LC_MESSAGES, which overrides LANG.
-std::string environmentLocale() {
-  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-    const char* value = std::getenv(name);
-    if (value && *value) return value;
-  }
-  return {};
-}
+// The program's settings read it from LC_ALL, LC_MESSAGES and LANG.
+std::string environmentLocale() { return veld::settings().locale; }
 
 bool isAsciiLetter(char ch) { return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z'); }
 
