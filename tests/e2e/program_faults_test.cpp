@@ -35,10 +35,15 @@ std::string seedLine(const std::string& log) {
 // from one constant. A seed replays a fight exactly; other seeds play others.
 TEST_F(Program, ASeedReplaysTheFightAndTheSystemSeedsEachLaunchAnew) {
   // Time runs out at 90 s; the win pop-up pays its gold a few seconds later.
+  const fs::path script = write("moves.json", R"([{"wait": 4}, {"joystick": [1, 0]}, {"wait": 1}, {"joystickRelease": true},
+    {"tap": "Canvas/HUD/Controls/btnDame"}, {"wait": 0.5}, {"hold": "Canvas/HUD/Controls/btnvanC"}, {"wait": 1},
+    {"release": "Canvas/HUD/Controls/btnvanC"}, {"key": "Space"}, {"joystick": [-1, 0.5]}, {"wait": 0.5},
+    {"joystickRelease": true}])");
   const auto fight = [&](const std::string& name, const std::vector<std::string>& extra) {
     const fs::path data = dataWith(name, kFightMode);
     std::vector<std::string> args{"--headless", "--seconds", "100", "--date", "2030-01-01T10:00:00", "--data-dir",
-                                  data.string(), "--dump-store", (dir_ / (name + ".json")).string()};
+                                  data.string(), "--script", script.string(), "--dump-store",
+                                  (dir_ / (name + ".json")).string()};
     args.insert(args.end(), extra.begin(), extra.end());
     const Outcome r = veldrun(args, name + ".out");
     EXPECT_EQ(r.exitCode, 0) << r.output;
