@@ -12,6 +12,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/joystick.h"
 #include "engine/log/log.h"
+#include "engine/platform/settings.h"
 #include "engine/render/camera.h"
 #include "engine/store/preference_store.h"
 #include "engine/text/number_text.h"
@@ -104,8 +105,7 @@ void HUDController::SetStoreLinkSetting(std::optional<std::string> link) { store
 
 std::string HUDController::StoreLinkSetting() {
   if (storeLink()) return *storeLink();
-  if (const char* env = std::getenv("VELDRUN_STORE_LINK")) return env;
-  return {};
+  return veld::settings().storeLink;
 }
 
 // ---------------- engine steps ----------------
