@@ -83,14 +83,14 @@ DemoScreen buildLevelsScreen(DemoContext& c) {
   selector.wrapRows = true;
   auto& events = grid.component<LevelEvents>();
   events.sprite = "Sprites/Icons/star";
-  selector.onSelect.Bind(VELD_NAMED_FOR(events, SelectItem));
-  selector.onDeselect.Bind(VELD_NAMED_FOR(events, DeselectItem));
+  selector.onSelect.Bind(events, VELD_NAMED_FOR(events, SelectItem));
+  selector.onDeselect.Bind(events, VELD_NAMED_FOR(events, DeselectItem));
 
   auto& caption = grid.component<SelectionCaption>();
   caption.selector = &selector;
   caption.prefix = "Selected: ";
   caption.text = &uiText(ui, "Selected", {640, 640}, {900, 50}, "", 32, {1, 0.9f, 0.5f, 1});
-  selector.onSelect.Bind(VELD_NAMED_FOR(caption, ShowSelected));
+  selector.onSelect.Bind(caption, VELD_NAMED_FOR(caption, ShowSelected));
   return {"Levels", "Arrow keys or drag: rows wrap into each other. The selected level shows a star; Space clicks it.",
           {&ui.object()}};
 }
@@ -122,8 +122,8 @@ DemoScreen buildInventoryScreen(DemoContext& c) {
   label.setText("Press Space to see what the slot holds.");
   label.fontSize = 32;
   label.color = {0.6f, 1, 0.6f, 1};
-  selector.onSelect.Bind(VELD_NAMED_FOR(events, SelectItem));
-  selector.onDeselect.Bind(VELD_NAMED_FOR(events, DeselectItem));
+  selector.onSelect.Bind(events, VELD_NAMED_FOR(events, SelectItem));
+  selector.onDeselect.Bind(events, VELD_NAMED_FOR(events, DeselectItem));
   return {"Inventory", "Arrow keys or drag: the selected slot turns green; Space names what it holds.", {&ui.object()}};
 }
 
@@ -162,7 +162,7 @@ DemoScreen buildSkillsScreen(DemoContext& c) {
   label.setText("Press Space to name the skill.");
   label.fontSize = 32;
   label.color = {1, 0.85f, 0.4f, 1};
-  selector.onSelect.Bind(VELD_NAMED_FOR(events, SelectItem));
+  selector.onSelect.Bind(events, VELD_NAMED_FOR(events, SelectItem));
   return {"Skills", "Arrow keys or drag: the frame follows with a click; Space names the skill (or No Item).",
           {&ui.object()}};
 }

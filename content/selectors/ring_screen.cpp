@@ -59,7 +59,7 @@ DemoScreen buildRingScreen(DemoContext& c) {
   caption.selector = &selector;
   caption.prefix = "Hero: ";
   caption.text = &uiText(ui, "Selected", {1060, 420}, {340, 50}, "", 34, {0.6f, 0.9f, 1, 1});
-  selector.onSelect.Bind(VELD_NAMED_FOR(caption, ShowSelected));
+  selector.onSelect.Bind(caption, VELD_NAMED_FOR(caption, ShowSelected));
   uiText(ui, "Title", {640, 170}, {1000, 44}, "RADIAL SELECTOR  -  turning, looping, the far side hidden", 26);
 
   return {"Ring", "Drag left or right, or use the arrow keys: the ring turns the next hero under the marker.",

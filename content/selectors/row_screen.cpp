@@ -40,15 +40,15 @@ DemoScreen buildRowScreen(DemoContext& c) {
   selector.visibility = 3;
   selector.selectedItemIndex = 3;
   auto& events = row.component<SkillEvents>();
-  selector.onSelect.Bind(VELD_NAMED_FOR(events, SelectSkill));
-  selector.onDeselect.Bind(VELD_NAMED_FOR(events, DeselectSkill));
+  selector.onSelect.Bind(events, VELD_NAMED_FOR(events, SelectSkill));
+  selector.onDeselect.Bind(events, VELD_NAMED_FOR(events, DeselectSkill));
 
   Node ui = c.screens.child("RowCaptions").active(false);
   auto& caption = row.component<SelectionCaption>();
   caption.selector = &selector;
   caption.prefix = "Skill: ";
   caption.text = &uiText(ui, "Selected", {640, 560}, {900, 50}, "", 34, {1, 0.9f, 0.5f, 1});
-  selector.onSelect.Bind(VELD_NAMED_FOR(caption, ShowSelected));
+  selector.onSelect.Bind(caption, VELD_NAMED_FOR(caption, ShowSelected));
   uiText(ui, "Title", {640, 170}, {1000, 44}, "LINEAR SELECTOR  -  sliding, looping, three neighbours shown", 26);
 
   return {"Row",

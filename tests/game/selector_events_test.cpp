@@ -88,8 +88,8 @@ TEST_F(EventScene, LevelEventsShowsTheSelectedPictureAndGivesEachItsOwnBack) {
   });
   auto& events = obj.addComponent<LevelEvents>();
   events.sprite = "Sprites/Icons/star";
-  selectorOf(obj).onSelect.Bind(VELD_NAMED_FOR(events, SelectItem));
-  selectorOf(obj).onDeselect.Bind(VELD_NAMED_FOR(events, DeselectItem));
+  selectorOf(obj).onSelect.Bind(events, VELD_NAMED_FOR(events, SelectItem));
+  selectorOf(obj).onDeselect.Bind(events, VELD_NAMED_FOR(events, DeselectItem));
   obj.setActive(true);
   frame();
   EXPECT_EQ(imageOf(obj, 0).sprite, "Sprites/Icons/star");
@@ -119,8 +119,8 @@ TEST_F(EventScene, InventoryEventsColoursTheSlotAndNamesWhatItHolds) {
   auto& events = obj.addComponent<InventoryEvents>();
   veld::Text& label = textBox("Label");
   events.textBox = &label.object();
-  selectorOf(obj).onSelect.Bind(VELD_NAMED_FOR(events, SelectItem));
-  selectorOf(obj).onDeselect.Bind(VELD_NAMED_FOR(events, DeselectItem));
+  selectorOf(obj).onSelect.Bind(events, VELD_NAMED_FOR(events, SelectItem));
+  selectorOf(obj).onDeselect.Bind(events, VELD_NAMED_FOR(events, DeselectItem));
   obj.setActive(true);
   frame();
   const veld::Color green{0, 1, 0, 1}, white{1, 1, 1, 1};
@@ -135,6 +135,16 @@ TEST_F(EventScene, InventoryEventsColoursTheSlotAndNamesWhatItHolds) {
   EXPECT_EQ(imageOf(obj, 1).color, green);
   keyDown(Key::Space);
   EXPECT_EQ(label.text(), "No Item selected.");
+  keyUp(Key::Space);
+  keyUp(Key::Right);
+
+  // A script removed from the scene is no longer called by the events bound to it.
+  rt.destroyNow(events);
+  frame();
+  keyDown(Key::Right);
+  EXPECT_EQ(nameOf(selectorOf(obj).GetSelectedItem()), "Cell2");
+  EXPECT_EQ(imageOf(obj, 1).color, green);
+  EXPECT_EQ(imageOf(obj, 2).color, white);
 }
 
 // ---------------------------------------------------------------- SkillGridEvents
@@ -154,7 +164,7 @@ TEST_F(EventScene, SkillGridEventsMovesItsFrameWithASoundAndNamesPicturedCells) 
   events.target = &frameObj;
   veld::Text& label = textBox("Label");
   events.textBox = &label.object();
-  selectorOf(obj).onSelect.Bind(VELD_NAMED_FOR(events, SelectItem));
+  selectorOf(obj).onSelect.Bind(events, VELD_NAMED_FOR(events, SelectItem));
   obj.setActive(true);
   // Bigger cells arrive before the first frame; the script lays the grid
   // out again before it places its frame.
@@ -196,8 +206,8 @@ TEST_F(EventScene, SkillEventsDrawsTheSelectedSkillOpaqueAndTheLeftOneHalfTransp
   row.selectorSpeed = 20;
   row.controller = false;
   auto& events = obj.addComponent<SkillEvents>();
-  row.onSelect.Bind(VELD_NAMED_FOR(events, SelectSkill));
-  row.onDeselect.Bind(VELD_NAMED_FOR(events, DeselectSkill));
+  row.onSelect.Bind(events, VELD_NAMED_FOR(events, SelectSkill));
+  row.onDeselect.Bind(events, VELD_NAMED_FOR(events, DeselectSkill));
   obj.setActive(true);
   frame();
   const auto colour = [&](int i) { return container.child(static_cast<std::size_t>(i))->getComponent<veld::SpriteRenderer>()->color(); };
