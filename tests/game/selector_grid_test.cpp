@@ -311,6 +311,33 @@ TEST_F(GridStage, ARunGoesThroughTheRowsAndLeavesTheRowWrapAsItWas) {
   EXPECT_TRUE(lines.contains(veld::log::Level::Warning, "cannot reach item 1"));
 }
 
+TEST_F(GridStage, ARunDroppedHalfWayStillGivesBackTheRowWrap) {
+  GridSelector& g = grid(9, 0, [](GridSelector& s) { s.loopItems = true; });
+  g.MoveTo(8);
+  frames(8);
+  ASSERT_TRUE(g.wrapRows);  // set for the run
+  g.object().setActive(false);
+  EXPECT_FALSE(g.wrapRows);
+}
+
+TEST_F(GridStage, HoldingWhileASlidingStepRunsWaitsForIt) {
+  grid(9, 0, [](GridSelector& s) {
+    s.slideItems = true;
+    s.loopItems = true;
+    s.scrollOnHold = true;
+    s.selectorSpeed = 10;  // eleven frames a cell: longer than the 0.1 s between repeats
+    s.visibilityX = s.visibilityY = 3;
+    s.mouse = s.touch = false;
+  });
+  keyDown(Key::Right);
+  frames(120);
+  int steps = 0;
+  for (const std::string& e : events) steps += e.rfind("select:", 0) == 0;
+  EXPECT_GE(steps, 4);  // one from the key, then one as each ends after the first second
+  EXPECT_LE(steps, 8);
+  keyUp(Key::Right);
+}
+
 TEST_F(GridStage, ARunWhileSlidingEndsAtOnce) {
   GridSelector& g = grid(6, 0, [](GridSelector& s) {
     s.slideItems = true;

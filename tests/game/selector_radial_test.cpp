@@ -90,6 +90,7 @@ TEST_F(RadialStage, ItemsSitOnTheCircleSpacingApartAboutTheAxis) {
   RadialSelector& flat = ring(3, 0);
   EXPECT_GT(Selector::ItemPosition(*flat.items[1]).y, 0);
   EXPECT_NEAR(RadialSelector::CalculateAngle({2, 0, 0}, {0, 2, 0}, 2.0f) * kRadToDeg, 90, 1e-3f);
+  EXPECT_EQ(RadialSelector::CalculateAngle({1, 0, 0}, {0, 0, 0}, {0, 0, 0}), 0);  // a point on the vertex: no angle
 }
 
 // ---------------------------------------------------------------- turning
