@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/skeleton.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
 #include "game/widgets/selector/linear_selector.h"
@@ -227,20 +229,39 @@ TEST_F(LinearStage, VisibilityShowsTheNeighboursOnTheAnchoredSide) {
   }
 }
 
-TEST_F(LinearStage, VisibilitySwitchesImagesAndWarnsForItemsWithoutARenderer) {
-  LinearSelector& s = row<LinearSelector>(3, [](LinearSelector& r) {
+TEST_F(LinearStage, VisibilitySwitchesEachKindOfRendererAndWarnsWithoutOne) {
+  // Item k carries renderer kind k; the last carries none.
+  using Dress = std::function<veld::Component*(veld::SceneObject&)>;
+  const std::vector<Dress> kinds = {
+      [](veld::SceneObject& o) -> veld::Component* { return &o.addComponent<veld::Skeleton>(); },
+      [](veld::SceneObject& o) -> veld::Component* { return &o.addComponent<veld::SpriteRenderer>(); },
+      [](veld::SceneObject& o) -> veld::Component* { return &o.addComponent<veld::ParticleSystem>(); },
+      [](veld::SceneObject& o) -> veld::Component* { return &o.addComponent<veld::Image>(); },
+  };
+  std::vector<veld::Component*> renderers;
+  LinearSelector& s = row<LinearSelector>(5, [](LinearSelector& r) {
     r.storyPicker = false;
     r.spacing = 2;
     r.slideItems = true;
-    r.visibility = 1;
-  }, [](veld::SceneObject& item, int i) {
-    if (i == 1) item.addComponent<veld::Image>();
+    r.visibility = 4;
+  }, [&](veld::SceneObject& item, int i) {
+    if (i < 4) renderers.push_back(kinds[static_cast<std::size_t>(i)](item));
   });
-  EXPECT_TRUE(s.items[1]->getComponent<veld::Image>()->enabled());
-  EXPECT_TRUE(lines.contains(veld::log::Level::Warning, "Visibility setting failed to find Item2's renderer"));
+  for (veld::Component* r : renderers) EXPECT_TRUE(r->enabled());
+  EXPECT_TRUE(lines.contains(veld::log::Level::Warning, "Visibility setting failed to find Item4's renderer"));
   s.visibility = 0;
   s.UpdateVisibility();
-  EXPECT_FALSE(s.items[1]->getComponent<veld::Image>()->enabled());
+  EXPECT_TRUE(renderers[0]->enabled());  // the selected item
+  for (std::size_t k = 1; k < renderers.size(); ++k) EXPECT_FALSE(renderers[k]->enabled()) << k;
+  // Only the first kind an item carries is switched: a sprite before an image.
+  auto& both = *s.items[1];
+  both.addComponent<veld::Image>();
+  s.visibility = 1;
+  s.UpdateVisibility();
+  s.visibility = 0;
+  s.UpdateVisibility();
+  EXPECT_FALSE(both.getComponent<veld::SpriteRenderer>()->enabled());
+  EXPECT_TRUE(both.getComponent<veld::Image>()->enabled());
 }
 
 }  // namespace

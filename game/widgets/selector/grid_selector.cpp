@@ -7,7 +7,6 @@
 #include "engine/core/object.h"
 #include "engine/input/input.h"
 #include "engine/log/log.h"
-#include "engine/render/sprite_renderer.h"
 #include "engine/ui/grid_layout.h"
 #include "engine/ui/image.h"
 #include "game/widgets/selector/selector_math.h"
@@ -279,7 +278,7 @@ void GridSelector::UpdateVisibility() {
     const bool row = (y >= sy && y <= sy + visibilityY && visibilityAnchorY != eVisibilityAnchorY::Up) ||
                      (y <= sy && y >= sy - visibilityY && visibilityAnchorY != eVisibilityAnchorY::Down);
     const bool shown = column && row;
-    if (auto* sprite = item->getComponent<veld::SpriteRenderer>()) sprite->setEnabled(shown);
+    if (veld::Component* renderer = RendererOf(*item)) renderer->setEnabled(shown);
     else if (auto* image = item->getComponent<veld::Image>()) image->color.a = shown ? 1.0f : 0.0f;
     else veld::log::warning(VisibilityWarning(*item));
     for (std::size_t k = 0; k < item->childCount(); ++k) item->child(k)->setActive(shown);

@@ -146,9 +146,7 @@ void LinearSelector::UpdateVisibility() {
     const int i = static_cast<int>(n);
     const bool shown = (s <= i && i <= s + v && visibilityAnchor != eVisibilityAnchor::Left) ||
                        (s - v <= i && i <= s && visibilityAnchor != eVisibilityAnchor::Right);
-    if (auto* sprite = item->getComponent<veld::SpriteRenderer>()) sprite->setEnabled(shown);
-    else if (auto* image = item->getComponent<veld::Image>()) image->setEnabled(shown);
-    else veld::log::warning(VisibilityWarning(*item));
+    if (!SwitchRenderer(*item, shown)) veld::log::warning(VisibilityWarning(*item));
   }
 }
 

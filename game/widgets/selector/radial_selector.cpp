@@ -4,8 +4,6 @@
 
 #include "engine/core/object.h"
 #include "engine/log/log.h"
-#include "engine/render/sprite_renderer.h"
-#include "engine/ui/image.h"
 #include "game/widgets/selector/selector_math.h"
 
 namespace Trelling {
@@ -117,9 +115,7 @@ void RadialSelector::UpdateVisibility() {
     const bool behind = visibilityAnchor != eVisibilityAnchor::CounterClockwise &&
                         ((s - v <= i && i <= s) || (s - v < 0 && i >= s - v + n));
     const bool shown = ahead || behind;
-    if (auto* sprite = item->getComponent<veld::SpriteRenderer>()) sprite->setEnabled(shown);
-    else if (auto* image = item->getComponent<veld::Image>()) image->setEnabled(shown);
-    else veld::log::warning(VisibilityWarning(*item));
+    if (!SwitchRenderer(*item, shown)) veld::log::warning(VisibilityWarning(*item));
     for (std::size_t c = 0; c < item->childCount(); ++c) item->child(c)->setActive(shown);
   }
 }

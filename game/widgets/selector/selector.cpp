@@ -4,9 +4,13 @@
 #include <cmath>
 #include <string>
 
+#include "engine/anim/skeleton.h"
 #include "engine/core/object.h"
 #include "engine/input/input.h"
 #include "engine/log/log.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/image.h"
 #include "engine/ui/screen_space.h"
 #include "engine/ui/ui_rect.h"
 #include "game/widgets/selector/selector_math.h"
@@ -30,6 +34,21 @@ void Selector::SetItemPosition(SceneObject& obj, Vec3 p) {
     return;
   }
   obj.setLocalPosition(p);
+}
+
+veld::Component* Selector::RendererOf(const SceneObject& item) {
+  if (auto* figure = item.getComponent<veld::Skeleton>()) return figure;
+  if (auto* sprite = item.getComponent<veld::SpriteRenderer>()) return sprite;
+  if (auto* particles = item.getComponent<veld::ParticleSystem>()) return particles;
+  return nullptr;
+}
+
+bool Selector::SwitchRenderer(SceneObject& item, bool shown) {
+  veld::Component* renderer = RendererOf(item);
+  if (!renderer) renderer = item.getComponent<veld::Image>();
+  if (!renderer) return false;
+  renderer->setEnabled(shown);
+  return true;
 }
 
 std::string Selector::VisibilityWarning(const SceneObject& item) {

@@ -123,6 +123,13 @@ class Selector : public veld::Component {
   static veld::Vec3 ItemPosition(const veld::SceneObject& obj);
   static void SetItemPosition(veld::SceneObject& obj, veld::Vec3 p);
 
+  // The item's renderer as visibility switches it: a skinned figure (the
+  // engine's mesh), a sprite, a particle system (its billboards), in that
+  // order; null when it has none of them.
+  static veld::Component* RendererOf(const veld::SceneObject& item);
+  // Switches the item's renderer, else its UI image; false when it has neither.
+  static bool SwitchRenderer(veld::SceneObject& item, bool shown);
+
   // The log lines the selectors write, kept here so tests read the same text.
   static constexpr const char* kNoItemsLine = "The selector must have a child named `Items`.";
   static std::string VisibilityWarning(const veld::SceneObject& item);
