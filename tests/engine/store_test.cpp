@@ -1117,8 +1117,10 @@ TEST_F(PreferenceStoreCorruption, RandomByteDamageNeverCrashes) {
 
 constexpr int kDerivedKeys = 300;
 
-// Everything the saver child writes for one counter value.
-void fillForCounter(PreferenceStore& s, std::int32_t counter) {
+// Everything the saver child writes for one counter value, into a store or
+// (through ValuesTarget) straight into the values a save encodes.
+template <class Target>
+void fillForCounter(Target& s, std::int32_t counter) {
   s.setInt("counter", counter);
   for (int i = 0; i < kDerivedKeys; ++i) {
     const std::string key = numbered("k", i);
@@ -1130,6 +1132,21 @@ void fillForCounter(PreferenceStore& s, std::int32_t counter) {
   }
   if (counter % 2) s.setInt("odd", counter);
   else s.deleteKey("odd");
+}
+
+struct ValuesTarget {
+  store::Values& values;
+  void setInt(const std::string& key, std::int32_t v) { values.insert_or_assign(key, PreferenceStore::Value(v)); }
+  void setFloat(const std::string& key, float v) { values.insert_or_assign(key, PreferenceStore::Value(v)); }
+  void setString(const std::string& key, const std::string& v) { values.insert_or_assign(key, PreferenceStore::Value(v)); }
+  void deleteKey(const std::string& key) { values.erase(key); }
+};
+
+store::Values savedValues(std::int32_t counter) {
+  store::Values values;
+  ValuesTarget target{values};
+  fillForCounter(target, counter);
+  return values;
 }
 
 [[noreturn]] void saverChild(const fs::path& file, PreferenceStore::Backup mode, int progressFd) {
@@ -1194,19 +1211,16 @@ class SaveReports {
   std::string bytes_;
 };
 
-// The counter of the state a store file holds, -1 when there is no file.
-// Fails the test unless the file is whole and holds exactly one save's keys.
+// The counter of the save a store file holds, -1 when there is no file.
+// Fails the test unless the file is, byte for byte, what one save writes.
 std::int32_t wholeSave(const fs::path& p) {
   if (!fs::exists(p)) return -1;
-  store::Values values;
-  std::string why;
-  EXPECT_TRUE(store::decodeText(readBytes(p), values, why)) << p << ": " << why;
-  PreferenceStore read;
-  EXPECT_TRUE(read.fromJson(store::encodeJson(values)));
-  const std::int32_t counter = read.getInt("counter");
-  PreferenceStore expected;
-  fillForCounter(expected, counter);
-  EXPECT_EQ(read.toJson(), expected.toJson()) << p << ": keys from different saves";
+  const std::string text = readBytes(p);
+  constexpr std::string_view kCounter = "\"counter\":{\"int\":";
+  const std::size_t at = text.find(kCounter);
+  const std::int32_t counter = at == std::string::npos ? -2 : std::atoi(text.c_str() + at + kCounter.size());
+  EXPECT_TRUE(counter >= 0 && text == store::encodeText(savedValues(counter)))
+      << p << " is not whole save " << counter << " (" << text.size() << " bytes)";
   return counter;
 }
 
@@ -1236,8 +1250,11 @@ TEST_P(PreferenceStoreKill, StateIsWholeAfterSigkillDuringSaves) {
   int rounds = 0;
   int advanced = 0;
   int noMainFile = 0;
+  // 100 rounds, or what 4 s allow; a slow build (the sanitizers) goes on to
+  // 40 rounds, up to 12 s.
   for (; rounds < 100; ++rounds) {
-    if (std::chrono::steady_clock::now() - start > std::chrono::seconds(4)) break;
+    const auto spent = std::chrono::steady_clock::now() - start;
+    if ((spent > std::chrono::seconds(4) && rounds >= 40) || spent > std::chrono::seconds(12)) break;
     SCOPED_TRACE(numbered("round ", rounds));
     int progress[2];
     ASSERT_EQ(::pipe(progress), 0);
@@ -1307,6 +1324,11 @@ TEST_P(PreferenceStoreKill, StateIsWholeAfterSigkillDuringSaves) {
     ASSERT_FALSE(hasErrors(cap)) << allLines(cap);
     const std::int32_t counter = s.getInt("counter");
     ASSERT_EQ(counter, std::max<std::int32_t>({main, backup, 0}));
+    if (counter > 0) {
+      ASSERT_EQ(s.toJson(), store::encodeJson(savedValues(counter))) << "keys from different saves";
+    } else {
+      ASSERT_EQ(s.size(), 0u);
+    }
     if (counter > last) ++advanced;
     last = counter;
   }
