@@ -942,8 +942,8 @@ struct OddCase {
   const char* name;
   At main;
   At backup;
-  bool loads;           // what load() returns
-  int gold;             // the loaded "gold" (0: started empty)
+  bool loads;  // what load() returns
+  int gold;    // the loaded "gold" (0: started empty)
 };
 
 class PreferenceStoreOddFiles : public StoreFolder {
