@@ -116,7 +116,7 @@ void AdNetwork::showInterstitial() {
     queue(AdEvent::InterstitialShowFailed, {ad_error::NotAvailable, "no interstitial is ready"});
   } else {
     interstitialReady_ = false;  // taken now, so a second request cannot show it again
-    show_.emplace();
+    show_.emplace(Show{});
     show_->kind = Kind::Interstitial;
     show_->outcome = takeOutcome(Kind::Interstitial);
   }
@@ -130,7 +130,7 @@ void AdNetwork::showRewardedVideo() {
   } else if (!rewardedAvailable_) {
     queue(AdEvent::RewardedShowFailed, {ad_error::NotAvailable, "no rewarded video is available"});
   } else {
-    show_.emplace();
+    show_.emplace(Show{});
     show_->kind = Kind::Rewarded;
     show_->outcome = takeOutcome(Kind::Rewarded);
   }
