@@ -89,6 +89,10 @@ class Component : public Tracked {
   virtual void onTriggerEnter(Collider& /*other*/) {}
   virtual void onTriggerExit(Collider& /*other*/) {}
   virtual void onCollisionEnter(Collider& /*other*/) {}
+  // The object's renderers came into the current camera's view (V1 in
+  // docs/runtime.md); delivered also to switched-off components, so that
+  // one can switch itself back on.
+  virtual void onBecameVisible() {}
 
  private:
   std::unordered_map<std::string, std::function<void()>>& actions();
