@@ -13,12 +13,9 @@ namespace veld {
 
 namespace {
 
-std::uint64_t keyOf(const SceneObject& o) {
-  return (static_cast<std::uint64_t>(o.slotIndex()) << 32) | o.slotGeneration();
-}
-
 // One of the object's own renderers, on, overlapping the view rectangle.
 bool inView(const SceneObject& o, Vec2 viewLo, Vec2 viewHi) {
+  if (!o.activeInHierarchy()) return false;
   for (const auto& c : o.components()) {
     if (!c->isActiveAndEnabled()) continue;
     const auto* d = dynamic_cast<const Drawable*>(c.get());
@@ -41,33 +38,39 @@ void tell(Component& c) {
 
 }  // namespace
 
+void VisibilitySystem::watch(Component& c) {
+  for (const Watch& w : watches_)
+    if (w.component.get() == &c) return;
+  watches_.push_back({Handle<Component>(&c), false});
+}
+
 void VisibilitySystem::afterFrame() {
-  now_.clear();
-  entered_.clear();
-  if (const Camera* cam = Camera::current()) {
-    const CameraView v = cam->view();
-    const Vec2 half{v.orthographicSize * v.aspect, v.orthographicSize};
-    const Vec2 lo = v.position - half, hi = v.position + half;
-    Runtime::current().forEachObject(false, [&](SceneObject& o) {
-      if (!inView(o, lo, hi)) return true;
-      const std::uint64_t k = keyOf(o);
-      now_.push_back(k);
-      if (!std::binary_search(seen_.begin(), seen_.end(), k)) entered_.push_back(&o);
-      return true;
-    });
+  std::erase_if(watches_, [](const Watch& w) { return !w.component; });
+  const Camera* cam = Camera::current();
+  if (!cam) {
+    for (Watch& w : watches_) w.seen = false;
+    return;
   }
-  std::sort(now_.begin(), now_.end());
-  seen_.swap(now_);
-  // After the walk: a callback may change the tree.
-  for (const Handle<SceneObject>& h : entered_) {
-    SceneObject* o = h.get();
-    if (!o) continue;
-    std::vector<Handle<Component>> parts;
-    for (const auto& c : o->components()) parts.emplace_back(c.get());
-    for (const Handle<Component>& p : parts)
-      if (Component* c = p.get()) tell(*c);
-  }
+  const CameraView v = cam->view();
+  const Vec2 half{v.orthographicSize * v.aspect, v.orthographicSize};
+  const Vec2 lo = v.position - half, hi = v.position + half;
   entered_.clear();
+  for (Watch& w : watches_) {
+    const bool now = inView(w.component->object(), lo, hi);
+    if (now && !w.seen) entered_.push_back(w.component);
+    w.seen = now;
+  }
+  // After the check: a listener may change what is watched.
+  for (const Handle<Component>& h : entered_)
+    if (Component* c = h.get()) tell(*c);
+  entered_.clear();
+}
+
+bool watchVisibility(Component& c) {
+  auto* system = Runtime::current().system<VisibilitySystem>();
+  if (!system) return false;
+  system->watch(c);
+  return true;
 }
 
 }  // namespace veld

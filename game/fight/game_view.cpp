@@ -14,6 +14,7 @@
 #include "engine/log/log.h"
 #include "engine/random/random.h"
 #include "engine/render/camera.h"
+#include "engine/render/visibility.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/store/preference_store.h"
 #include "engine/text/number_text.h"
@@ -224,6 +225,8 @@ void GameView::onCreate() {
 
   // Registered at creation so the relay made on the first frame finds them.
   RegisterAllUpdater();
+  // Seen again after a pause switched it off: it switches itself back on.
+  veld::watchVisibility(*this);
 
   if (veld::Joystick* stick = joysticks.get()) stick->setActivated(false);
   if (veld::Image* cover = img_nen.get()) {

@@ -17,6 +17,7 @@
 #include "engine/physics/circle_collider.h"
 #include "engine/random/random.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/visibility.h"
 #include "engine/text/number_text.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
@@ -99,6 +100,8 @@ void PlayerView::onCreate() {
   // The first registrant keeps the slot; a destroyed one reads as empty.
   if (!instance) instance = this;
   RegisterUpdater(VELD_NAMED(OnRestoreManaUpdater));
+  // Seen again after a pause switched it off: it switches itself back on.
+  veld::watchVisibility(*this);
 }
 
 void PlayerView::onFirstFrame() {

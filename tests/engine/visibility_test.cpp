@@ -25,6 +25,7 @@ class Watcher : public veld::Component {
  public:
   int seen = 0;
   bool switchOn = false;
+  void onCreate() override { veld::watchVisibility(*this); }
   void onBecameVisible() override {
     ++seen;
     if (switchOn) setEnabled(true);
@@ -121,10 +122,39 @@ TEST_F(Visibility, V1_OnlyShownRenderersOfTheObjectItselfCount) {
   EXPECT_EQ(wHidden.seen, 1);
 }
 
+TEST_F(Visibility, V1_OnlyComponentsThatAskedHearIt) {
+  struct Quiet : veld::Component {
+    int seen = 0;
+    void onBecameVisible() override { ++seen; }
+  };
+  veld::SceneObject& o = sprite("Shared", 30);
+  auto& quiet = o.addComponent<Quiet>();
+  auto& w = o.addComponent<Watcher>();
+  o.setPosition({0, 0, 0});
+  frames(1);
+  EXPECT_EQ(w.seen, 1);
+  EXPECT_EQ(quiet.seen, 0);
+  // Asking twice is asking once.
+  EXPECT_TRUE(veld::watchVisibility(w));
+  o.setPosition({30, 0, 0});
+  frames(1);
+  o.setPosition({0, 0, 0});
+  frames(1);
+  EXPECT_EQ(w.seen, 2);
+}
+
+TEST_F(Visibility, V1_WithoutTheSystemNothingIsAsked) {
+  veld::Runtime bare;
+  veld::SceneObject& o = bare.createObject("Alone");
+  struct Asker : veld::Component {};
+  EXPECT_FALSE(veld::watchVisibility(o.addComponent<Asker>()));
+}
+
 TEST_F(Visibility, V1_NoCameraNoCallAndAThrowingListenerIsReported) {
   cam->setActive(false);
   veld::SceneObject& o = sprite("Thrower", 0);
   struct Thrower : veld::Component {
+    void onCreate() override { veld::watchVisibility(*this); }
     void onBecameVisible() override { throw std::runtime_error("boom"); }
   };
   o.addComponent<Thrower>();
@@ -133,7 +163,7 @@ TEST_F(Visibility, V1_NoCameraNoCallAndAThrowingListenerIsReported) {
   EXPECT_EQ(w.seen, 0);
   cam->setActive(true);
   frames(1);
-  EXPECT_EQ(w.seen, 1) << "the next component still hears it";
+  EXPECT_EQ(w.seen, 1) << "the other listener still hears it";
   EXPECT_TRUE(lines.contains(veld::log::Level::Error, "Component on 'Thrower' failed in onBecameVisible: boom"));
 }
 
