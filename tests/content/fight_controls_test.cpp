@@ -203,6 +203,10 @@ TEST_F(Controls, ReleaseCastsForTwentyManaLocksTheButtonForFiveSecondsAndHandsBa
     ASSERT_TRUE(hold("btnSkill1"));
     still(20);
     ASSERT_TRUE(release("btnSkill1"));
+    const double released = rt.clock().timePrecise();
+    auto until = [&](double t) {
+      while (rt.clock().timePrecise() - released < t) still(1);
+    };
     EXPECT_FLOAT_EQ(p->Mana, c.left);
     EXPECT_FALSE(v->isPower);
     EXPECT_TRUE(p->isSKill);
@@ -214,14 +218,17 @@ TEST_F(Controls, ReleaseCastsForTwentyManaLocksTheButtonForFiveSecondsAndHandsBa
     EXPECT_NEAR(v->toaDoSkill->position().x, 20.4f, 1e-4f);
     EXPECT_NEAR(p->effArrowSkill->position().x, 29, 1e-4f);
     EXPECT_TRUE(anim("isSkill"));
-    // The cast ends by the skill player: the hero hands the controls back.
-    stillFor(1.0f);
-    EXPECT_FALSE(p->isSKill);
+    // The skill player ends the cast, however long the hero's skill lasts:
+    // the controls come back, the button stays locked.
+    ASSERT_TRUE(runUntil([&] {
+      holdOpponent();
+      return !p->isSKill;
+    }, 4.5));
     EXPECT_EQ(v->countCheckPower, 0);
     EXPECT_TRUE(locked("btnSkill1"));
-    stillFor(3.8f);
+    until(4.8);
     EXPECT_TRUE(locked("btnSkill1")) << "4.8 s after the release";
-    stillFor(0.3f);
+    until(5.1);
     EXPECT_FALSE(locked("btnSkill1"));
     EXPECT_TRUE(usable("btnSkill1"));
   }
@@ -274,7 +281,9 @@ TEST_F(Controls, EachLockRunsItsTimeUnderItsIdAndEndsAsItsStarterSays) {
         p->Mana = 100;
         v->OnSkillPress(c.stt);
         v->OnSkillRelease();
-        p->ResetEffect();  // no cast runs in between
+        // No cast runs in between.
+        p->stopAllSequences();
+        p->ResetEffect();
         p->isSKill = false;
       }
       ASSERT_TRUE(locked(c.button));
