@@ -70,6 +70,9 @@ class Drawable {
  public:
   virtual ~Drawable() = default;
   virtual void draw(DrawList& out) const = 0;
+  // The world rectangle covered by what draw() adds in world space; false
+  // when it adds none. The default draws into a scratch list to find out.
+  virtual bool worldBounds(Vec2& lo, Vec2& hi) const;
 };
 
 // Collects the draw items of every active, enabled drawable component.
