@@ -11,7 +11,7 @@ namespace veld {
 namespace {
 
 // Advance widths of the printable ASCII glyphs (space to '~') of DejaVu Sans
-// and DejaVu Sans Bold, in 1/2048 of the font size.
+// and DejaVu Sans Bold, in 1/2048 of the font size (the fonts' units per em).
 constexpr std::array<short, 95> kRegular{
     651,  821,  942,  1716, 1303, 1946, 1597, 563,  799,  799,  1024, 1716, 651,  739,  651,  690,  1303, 1303, 1303,
     1303, 1303, 1303, 1303, 1303, 1303, 1303, 690,  690,  1716, 1716, 1716, 1087, 2048, 1401, 1405, 1430, 1577, 1294,
@@ -26,7 +26,6 @@ constexpr std::array<short, 95> kBold{
     702,  2134, 1458, 1407, 1466, 1466, 1010, 1219, 979,  1458, 1335, 1892, 1321, 1335, 1192, 1458, 748,  1458, 1716};
 // Anything else (accented letters, other scripts) counts as a lower-case "d".
 constexpr short kOtherRegular = 1300, kOtherBold = 1466;
-constexpr float kUnitsPerEm = 2048;
 constexpr float kMaxPixels = 512;  // the desktop draws no larger text
 constexpr float kEpsilon = 0.01f;  // canvas units
 
@@ -184,15 +183,16 @@ TextLayout layoutAt(const std::vector<TextLine>& lines, const TextLayoutSpec& sp
 float textWidthPixels(std::string_view text, float pixels) {
   if (!(pixels > 0)) return 0;
   const bool bold = pixels >= kBoldFromPixels;
-  // Each glyph's advance is rounded to whole pixels at the size the font is drawn at.
-  const float drawn = std::round(std::min(pixels, kMaxPixels));
-  float total = 0;
+  const auto drawn = static_cast<long>(std::lround(std::min(pixels, kMaxPixels)));
+  long total = 0;
   for (std::size_t i = 0; i < text.size();) {
     const std::size_t n = utf8::pointLength(text, i);
-    total += std::round(static_cast<float>(advance(text.substr(i, n), bold)) * drawn / kUnitsPerEm);
+    // As the font's hinting does: the advance at the drawn size to 1/64 pixel, then to whole pixels.
+    const long sixtyFourths = (advance(text.substr(i, n), bold) * drawn + 16) / 32;
+    total += (sixtyFourths + 32) / 64;
     i += n;
   }
-  return total;
+  return static_cast<float>(total);
 }
 
 TextLayout layoutText(const std::vector<TextLine>& lines, const TextLayoutSpec& spec) {
