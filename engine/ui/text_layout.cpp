@@ -197,8 +197,11 @@ float textWidthPixels(std::string_view text, float pixels) {
 
 TextLayout layoutText(const std::vector<TextLine>& lines, const TextLayoutSpec& spec) {
   TextLayout out = layoutAt(lines, spec, 1);
-  if (out.fits || !(spec.minFontSize > 0) || !(spec.fontSize > spec.minFontSize)) return out;
-  for (float size = spec.fontSize - 1;; size -= 1) {
+  if (out.fits || !(spec.minFontSize > 0) || !(spec.fontSize > spec.minFontSize) || !std::isfinite(spec.fontSize))
+    return out;
+  // One unit at a time; an absurd size in at most a few hundred steps.
+  const float step = std::max(1.0f, (spec.fontSize - spec.minFontSize) / 256);
+  for (float size = spec.fontSize - step;; size -= step) {
     const float s = std::max(size, spec.minFontSize);
     out = layoutAt(lines, spec, s / spec.fontSize);
     if (out.fits || s <= spec.minFontSize) return out;

@@ -2,6 +2,8 @@
 // shrunk to fit; and the label that draws the result.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -161,6 +163,15 @@ TEST(TextFit, SizesShrinkTogetherAndStopAtTheSmallest) {
   EXPECT_FLOAT_EQ(tooLong.lines[0].runs[0].size, 10);
   // A text that fits keeps its size.
   EXPECT_EQ(layoutText(plainTextLines("AAA"), s).scale, 1);
+  // Sizes no label has end too, at a size that fits or the smallest.
+  for (float absurd : {1e9f, std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()}) {
+    TextLayoutSpec huge = s;
+    huge.fontSize = absurd;
+    const TextLayout l2 = layoutText(plainTextLines("AAAA"), huge);
+    if (std::isfinite(absurd)) {
+      EXPECT_TRUE(l2.fits) << absurd;
+    }
+  }
 }
 
 // ---------------------------------------------------------------- the label
