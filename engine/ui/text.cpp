@@ -14,26 +14,26 @@ namespace {
 int horizontal(TextAlign a) { return static_cast<int>(a) % 3; }  // 0 left, 1 centre, 2 right
 int vertical(TextAlign a) { return static_cast<int>(a) / 3; }    // 0 top, 1 middle, 2 bottom
 
-bool sameSpec(const TextLayoutSpec& a, const TextLayoutSpec& b) {
+bool sameOptions(const TextLayoutOptions& a, const TextLayoutOptions& b) {
   return a.fontSize == b.fontSize && a.pixelsPerUnit == b.pixelsPerUnit && a.box == b.box && a.wrap == b.wrap &&
          a.minFontSize == b.minFontSize;
 }
 
 // The layout input for a label placed at `at`, sizes in canvas units.
-TextLayoutSpec specAt(const UiPlacement& at, float fontSize, bool wrap, float minFontSize) {
-  TextLayoutSpec spec;
-  spec.fontSize = fontSize;
-  spec.wrap = wrap;
-  spec.minFontSize = minFontSize;
+TextLayoutOptions optionsAt(const UiPlacement& at, float fontSize, bool wrap, float minFontSize) {
+  TextLayoutOptions options;
+  options.fontSize = fontSize;
+  options.wrap = wrap;
+  options.minFontSize = minFontSize;
   const float unit = at.unit > 0 ? at.unit : 1;
-  spec.box = at.size * (1 / unit);
-  spec.pixelsPerUnit = at.unit;
+  options.box = at.size * (1 / unit);
+  options.pixelsPerUnit = at.unit;
   if (at.space == DrawSpace::World) {
     // World units to the reference screen's pixels, through the camera world canvases are seen with.
     const CameraView cam = uiCamera();
-    spec.pixelsPerUnit *= cam.orthographicSize > 0 ? kReferenceScreen.y / (2 * cam.orthographicSize) : 0;
+    options.pixelsPerUnit *= cam.orthographicSize > 0 ? kReferenceScreen.y / (2 * cam.orthographicSize) : 0;
   }
-  return spec;
+  return options;
 }
 }  // namespace
 
@@ -52,10 +52,10 @@ void Text::parse() {
   cached_ = false;
 }
 
-const TextLayout& Text::layoutFor(const TextLayoutSpec& spec) const {
-  if (!cached_ || !sameSpec(spec, cachedFor_)) {
-    cache_ = layoutText(lines_, spec);
-    cachedFor_ = spec;
+const TextLayout& Text::layoutFor(const TextLayoutOptions& options) const {
+  if (!cached_ || !sameOptions(options, cachedFor_)) {
+    cache_ = layoutText(lines_, options);
+    cachedFor_ = options;
     cached_ = true;
   }
   return cache_;
@@ -64,14 +64,14 @@ const TextLayout& Text::layoutFor(const TextLayoutSpec& spec) const {
 TextLayout Text::layout() const {
   const UiPlacement at = placeUi(object());
   if (!at.shown) return {};
-  return layoutFor(specAt(at, fontSize, wrap, minFontSize));
+  return layoutFor(optionsAt(at, fontSize, wrap, minFontSize));
 }
 
 void Text::draw(DrawList& out) const {
   const UiPlacement at = placeUi(object());
   if (!at.shown) return;
   const float groupA = groupAlpha(object());
-  const TextLayout& laid = layoutFor(specAt(at, fontSize, wrap, minFontSize));
+  const TextLayout& laid = layoutFor(optionsAt(at, fontSize, wrap, minFontSize));
   // In draw units; world items have y up, screen items y down.
   const float down = at.space == DrawSpace::World ? -1.0f : 1.0f;
   const float unit = at.unit;

@@ -44,13 +44,13 @@ class Text : public Component, public Drawable {
 
  private:
   void parse();
-  const TextLayout& layoutFor(const TextLayoutSpec& spec) const;
+  const TextLayout& layoutFor(const TextLayoutOptions& options) const;
   std::string text_;
   bool richText_ = true;
   std::vector<TextLine> lines_{TextLine{}};
   // The last layout and what it was made for; drawing does not change what the label shows.
   mutable bool cached_ = false;
-  mutable TextLayoutSpec cachedFor_;
+  mutable TextLayoutOptions cachedFor_;
   mutable TextLayout cache_;
 };
 

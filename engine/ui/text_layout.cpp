@@ -56,12 +56,12 @@ bool isSpace(char c) { return c == ' ' || c == '\t'; }
 
 class LineLayout {
  public:
-  LineLayout(const TextLine& source, const TextLayoutSpec& spec, float scale) : source_(source), spec_(spec) {
-    for (const TextRun& r : source.runs) sizes_.push_back((r.size > 0 ? r.size : spec.fontSize) * scale);
+  LineLayout(const TextLine& source, const TextLayoutOptions& options, float scale) : source_(source), options_(options) {
+    for (const TextRun& r : source.runs) sizes_.push_back((r.size > 0 ? r.size : options.fontSize) * scale);
   }
 
   float width(std::size_t run, std::string_view text) const {
-    return spec_.pixelsPerUnit > 0 ? textWidthPixels(text, sizes_[run] * spec_.pixelsPerUnit) / spec_.pixelsPerUnit : 0;
+    return options_.pixelsPerUnit > 0 ? textWidthPixels(text, sizes_[run] * options_.pixelsPerUnit) / options_.pixelsPerUnit : 0;
   }
 
   std::vector<Token> tokens() const {
@@ -152,29 +152,29 @@ class LineLayout {
       line.width += p.width;
       tallest = std::max(tallest, sizes_[p.run]);
     }
-    line.height = (line.runs.empty() ? spec_.fontSize * scale : tallest) * kLineSpacing;
+    line.height = (line.runs.empty() ? options_.fontSize * scale : tallest) * kLineSpacing;
     return line;
   }
 
  private:
   const TextLine& source_;
-  const TextLayoutSpec& spec_;
+  const TextLayoutOptions& options_;
   std::vector<float> sizes_;
 };
 
-TextLayout layoutAt(const std::vector<TextLine>& lines, const TextLayoutSpec& spec, float scale) {
+TextLayout layoutAt(const std::vector<TextLine>& lines, const TextLayoutOptions& options, float scale) {
   TextLayout out;
   out.scale = scale;
-  const bool wrap = spec.wrap && spec.box.x > 0;
+  const bool wrap = options.wrap && options.box.x > 0;
   for (const TextLine& source : lines) {
-    const LineLayout l(source, spec, scale);
-    for (const auto& pieces : wrap ? l.wrap(spec.box.x) : l.whole()) {
+    const LineLayout l(source, options, scale);
+    for (const auto& pieces : wrap ? l.wrap(options.box.x) : l.whole()) {
       out.lines.push_back(l.finish(pieces, scale));
       out.width = std::max(out.width, out.lines.back().width);
       out.height += out.lines.back().height;
     }
   }
-  out.fits = (spec.box.x <= 0 || out.width <= spec.box.x + kEpsilon) && (spec.box.y <= 0 || out.height <= spec.box.y + kEpsilon);
+  out.fits = (options.box.x <= 0 || out.width <= options.box.x + kEpsilon) && (options.box.y <= 0 || out.height <= options.box.y + kEpsilon);
   return out;
 }
 
@@ -195,16 +195,16 @@ float textWidthPixels(std::string_view text, float pixels) {
   return static_cast<float>(total);
 }
 
-TextLayout layoutText(const std::vector<TextLine>& lines, const TextLayoutSpec& spec) {
-  TextLayout out = layoutAt(lines, spec, 1);
-  if (out.fits || !(spec.minFontSize > 0) || !(spec.fontSize > spec.minFontSize) || !std::isfinite(spec.fontSize))
+TextLayout layoutText(const std::vector<TextLine>& lines, const TextLayoutOptions& options) {
+  TextLayout out = layoutAt(lines, options, 1);
+  if (out.fits || !(options.minFontSize > 0) || !(options.fontSize > options.minFontSize) || !std::isfinite(options.fontSize))
     return out;
   // One unit at a time; an absurd size in at most a few hundred steps.
-  const float step = std::max(1.0f, (spec.fontSize - spec.minFontSize) / 256);
-  for (float size = spec.fontSize - step;; size -= step) {
-    const float s = std::max(size, spec.minFontSize);
-    out = layoutAt(lines, spec, s / spec.fontSize);
-    if (out.fits || s <= spec.minFontSize) return out;
+  const float step = std::max(1.0f, (options.fontSize - options.minFontSize) / 256);
+  for (float size = options.fontSize - step;; size -= step) {
+    const float s = std::max(size, options.minFontSize);
+    out = layoutAt(lines, options, s / options.fontSize);
+    if (out.fits || s <= options.minFontSize) return out;
   }
 }
 

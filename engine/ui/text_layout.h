@@ -43,7 +43,7 @@ struct TextLayout {
   bool fits = true;  // within the box it was laid out for
 };
 
-struct TextLayoutSpec {
+struct TextLayoutOptions {
   float fontSize = 24;      // canvas units, for runs without their own size
   float pixelsPerUnit = 1;  // screen pixels per canvas unit (decides widths and boldness)
   Vec2 box;                 // canvas units the lines must fit in
@@ -56,6 +56,6 @@ struct TextLayoutSpec {
 // the word alone is wider than the box. Best fit tries the own size and
 // then one canvas unit less at a time; when even the smallest does not fit,
 // the smallest is used and `fits` is false.
-TextLayout layoutText(const std::vector<TextLine>& lines, const TextLayoutSpec& spec);
+TextLayout layoutText(const std::vector<TextLine>& lines, const TextLayoutOptions& options);
 
 }  // namespace veld

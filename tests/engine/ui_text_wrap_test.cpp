@@ -33,8 +33,8 @@ std::vector<std::string> texts(const TextLayout& l) {
 // Width in canvas units of plain text at `size` on the reference screen.
 float w(const std::string& text, float size = 20) { return textWidthPixels(text, size); }
 
-TextLayoutSpec box(float width, float height = 0, float size = 20) {
-  TextLayoutSpec s;
+TextLayoutOptions box(float width, float height = 0, float size = 20) {
+  TextLayoutOptions s;
   s.fontSize = size;
   s.box = {width, height};
   s.wrap = true;
@@ -106,7 +106,7 @@ TEST(TextWrap, StyledRunsWrapTogetherAndKeepTheirStyle) {
 }
 
 TEST(TextWrap, OffOrWithoutAWidthItKeepsTheLineAndSaysItDoesNotFit) {
-  TextLayoutSpec s = box(w("aaa") + 1);
+  TextLayoutOptions s = box(w("aaa") + 1);
   s.wrap = false;
   const TextLayout off = layoutText(plainTextLines("aaa bbb"), s);
   EXPECT_EQ(texts(off), (std::vector<std::string>{"aaa bbb"}));
@@ -120,35 +120,35 @@ TEST(TextFit, ShrinksToTheLargestSizeThatFits) {
   struct Case {
     const char* name;
     std::string text;
-    TextLayoutSpec spec;
+    TextLayoutOptions options;
   };
-  TextLayoutSpec wide = box(300, 0, 40);
+  TextLayoutOptions wide = box(300, 0, 40);
   wide.wrap = false;
   wide.minFontSize = 10;
-  TextLayoutSpec tall = box(300, 80, 40);
+  TextLayoutOptions tall = box(300, 80, 40);
   tall.minFontSize = 10;
   const std::vector<Case> cases{
       {"one line too wide", "DOWNLOAD NEW GAME AND CLAIM", wide},
       {"wrapped lines too tall", "DOWNLOAD NEW GAME AND CLAIM 5000 GOLD", tall},
   };
   for (const Case& c : cases) {
-    const TextLayout l = layoutText(plainTextLines(c.text), c.spec);
+    const TextLayout l = layoutText(plainTextLines(c.text), c.options);
     EXPECT_TRUE(l.fits) << c.name;
     EXPECT_LT(l.scale, 1) << c.name;
-    EXPECT_LE(l.width, c.spec.box.x) << c.name;
-    if (c.spec.box.y > 0) {
-      EXPECT_LE(l.height, c.spec.box.y) << c.name;
+    EXPECT_LE(l.width, c.options.box.x) << c.name;
+    if (c.options.box.y > 0) {
+      EXPECT_LE(l.height, c.options.box.y) << c.name;
     }
     // One size larger would not have fitted.
-    TextLayoutSpec larger = c.spec;
-    larger.fontSize = c.spec.fontSize * l.scale + 1;
+    TextLayoutOptions larger = c.options;
+    larger.fontSize = c.options.fontSize * l.scale + 1;
     larger.minFontSize = 0;
     EXPECT_FALSE(layoutText(plainTextLines(c.text), larger).fits) << c.name;
   }
 }
 
 TEST(TextFit, SizesShrinkTogetherAndStopAtTheSmallest) {
-  TextLayoutSpec s = box(w("AAAAAAAAAA", 20), 0, 20);
+  TextLayoutOptions s = box(w("AAAAAAAAAA", 20), 0, 20);
   s.wrap = false;
   s.minFontSize = 10;
   // Marked-up sizes keep their proportion to the text's own.
@@ -165,7 +165,7 @@ TEST(TextFit, SizesShrinkTogetherAndStopAtTheSmallest) {
   EXPECT_EQ(layoutText(plainTextLines("AAA"), s).scale, 1);
   // Sizes no label has end too, at a size that fits or the smallest.
   for (float absurd : {1e9f, std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()}) {
-    TextLayoutSpec huge = s;
+    TextLayoutOptions huge = s;
     huge.fontSize = absurd;
     const TextLayout l2 = layoutText(plainTextLines("AAAA"), huge);
     if (std::isfinite(absurd)) {
