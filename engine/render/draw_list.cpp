@@ -5,6 +5,7 @@
 
 #include "engine/core/runtime.h"
 #include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
 
 namespace veld {
 
@@ -51,13 +52,29 @@ bool Drawable::worldBounds(Vec2& lo, Vec2& hi) const {
 void collectDrawList(DrawList& out) {
   Runtime& rt = Runtime::current();
   if (const Camera* cam = Camera::current()) out.camera = cam->view();
+  // Each object's items in tree order, then stacked as the UI stacks its
+  // layers; outside canvases the stacking keeps the tree order.
+  struct Span {
+    UiStacking::Key key;
+    std::size_t first, end;
+  };
+  DrawList all;
+  std::vector<Span> spans;
+  UiStacking stacking;
   rt.forEachObject(false, [&](SceneObject& o) {
+    const UiStacking::Key key = stacking.visit(o);
+    const std::size_t first = all.items().size();
     for (auto& c : o.components()) {
       if (!c->isActiveAndEnabled()) continue;
-      if (auto* d = dynamic_cast<const Drawable*>(c.get())) d->draw(out);
+      if (auto* d = dynamic_cast<const Drawable*>(c.get())) d->draw(all);
     }
+    if (all.items().size() > first) spans.push_back({key, first, all.items().size()});
     return true;
   });
+  std::stable_sort(spans.begin(), spans.end(), [](const Span& a, const Span& b) { return a.key < b.key; });
+  std::vector<DrawItem> items = all.take();
+  for (const Span& s : spans)
+    for (std::size_t i = s.first; i < s.end; ++i) out.add(std::move(items[i]));
 }
 
 }  // namespace veld
