@@ -36,14 +36,14 @@ void SkillEnemyManager::Power_Brovak(const std::string& stt) {
   const int slot = Skills::SlotOf(stt);
   if (slot == 1) {
     steps_.GlowOn(e->boneHandLeft.get(), GlowChild::kEffect2);
-    if (bank) steps_.Play(bank, bank->tuskill1_brovak);
+    if (bank) steps_.Play(bank, &ListSound::tuskill1_brovak);
   } else if (slot == 2) {
     steps_.GlowOn(e->boneHandLeft.get(), GlowChild::kGlow);
     steps_.GlowOn(e->boneHandRight.get(), GlowChild::kGlow);
-    if (bank) steps_.Play(bank, bank->tuskill2_brovak);
+    if (bank) steps_.Play(bank, &ListSound::tuskill2_brovak);
   } else if (slot == 3) {
     steps_.GlowOn(e->boneHandRight.get(), GlowChild::kEffect2);
-    if (bank) steps_.Play(bank, bank->tuskill1_brovak);
+    if (bank) steps_.Play(bank, &ListSound::tuskill1_brovak);
   }
 }
 
@@ -55,12 +55,12 @@ void SkillEnemyManager::Skill_Brovak(const std::string& stt) {
   ListSound* bank = Bank();
   if (slot == 1) {
     steps_.SpawnHoming(BROVAK_Skill1, HandLeft(), PlayerAnchor());
-    if (bank) steps_.Play(bank, bank->audio_Brovakskill1);
+    if (bank) steps_.Play(bank, &ListSound::audio_Brovakskill1);
   } else if (slot == 2) {
     steps_.SpawnHoming(BROVAK_Skill2, HandLeft(), PlayerAnchor());
-    if (bank) steps_.Play(bank, bank->audio_Brovakskill2);
+    if (bank) steps_.Play(bank, &ListSound::audio_Brovakskill2);
   } else {
-    if (bank) steps_.Play(bank, bank->audio_Brovakskill3);
+    if (bank) steps_.Play(bank, &ListSound::audio_Brovakskill3);
     startSequence(IEStartSkill_Brovak(BROVAK_Skill3));
   }
 }

@@ -52,15 +52,15 @@ void SkillPlayerManager::PowerKestrin(float skillStt) {
   if (!p) return;
   ListSound* bank = GameBank();
   if (skillStt == kSkill1) {
-    steps_.GlowOnce(p->objHandLeft.get(), GlowChild::kEffect1, bank, bank ? bank->tuVosh : "");
+    steps_.GlowOnce(p->objHandLeft.get(), GlowChild::kEffect1, bank, &ListSound::tuVosh);
   } else if (skillStt == kSkill2) {
-    steps_.GlowOnce(p->boneThan.get(), GlowChild::kEffect3, bank, bank ? bank->tuskill2_kestrin : "");
+    steps_.GlowOnce(p->boneThan.get(), GlowChild::kEffect3, bank, &ListSound::tuskill2_kestrin);
   } else if (skillStt == kSkill3) {
     steps_.GlowOnce(p->objHandLeft.get(), GlowChild::kGlow);
     // Once per hold: the right glow guards it.
     if (!steps_.IsOn(p->objHandRight.get(), GlowChild::kGlow)) {
       if (p->isBienhinh) UltimateStart(/*ownCollidersOff=*/true);
-      if (bank) steps_.Play(bank, bank->tuskill3_kestrin);
+      if (bank) steps_.Play(bank, &ListSound::tuskill3_kestrin);
       steps_.GlowOn(p->objHandRight.get(), GlowChild::kGlow);
     }
   }
@@ -79,14 +79,14 @@ void SkillPlayerManager::SkillKestrin(const std::string& stt) {
     const veld::Vec2 at = hand ? hand->position().xy() : p->object().position().xy();
     // The arc does no damage; its copy goes with the cast's end.
     steps_.SpawnArc(objSkill1, at, nullptr, EnemyAnchor(), KestrinTimes::kBeamEnd + Skills::kCopyEndMargin);
-    if (ListSound* bank = GameBank()) steps_.Play(bank, bank->skillVosh);
+    if (ListSound* bank = GameBank()) steps_.Play(bank, &ListSound::skillVosh);
     steps_.Spawn(eff_HandSkill, at, KestrinTimes::kFlashLife);
     StartCast(IEStartSkill_Kestrin(KestrinTimes::kProxyDelay));
     StartEnd(IEEndSkill(KestrinTimes::kBeamEnd));
   } else if (slot == 2) {
     StartCast(IEStartSkill_Kestrin(KestrinTimes::kDropDelay));
   } else if (slot == 3) {
-    if (ListSound* bank = GameBank()) steps_.Play(bank, bank->kestrin_skill3);
+    if (ListSound* bank = GameBank()) steps_.Play(bank, &ListSound::kestrin_skill3);
     StartCast(IEStartSkill_Kestrin(KestrinTimes::kShotGap));
   } else if (slot == 4) {
     // The fourth slot slides the hero; no end step follows.
@@ -112,7 +112,7 @@ veld::Sequence SkillPlayerManager::IEStartSkill_Kestrin(float t) {
     p = player.get();
     if (!p) co_return;
     steps_.Spawn(objSkill2, {p->posSkillX - KestrinTimes::kDropLeftX, p->posSkillY + KestrinTimes::kDropAboveY});
-    if (ListSound* bank = GameBank()) steps_.Play(bank, bank->kestrin_skill2);
+    if (ListSound* bank = GameBank()) steps_.Play(bank, &ListSound::kestrin_skill2);
     steps_.GlowOff(p->boneThan.get(), GlowChild::kEffect3);
     StartEnd(IEEndSkill(KestrinTimes::kDropEnd));
   } else if (stt == kSkill3) {

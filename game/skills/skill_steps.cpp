@@ -59,12 +59,13 @@ ListSound* SkillSteps::Bank(veld::SceneObject* holder, std::string_view what) {
   return bank;
 }
 
-bool SkillSteps::GlowOnce(veld::SceneObject* anchor, std::size_t child, ListSound* bank, const std::string& clip) {
+bool SkillSteps::GlowOnce(veld::SceneObject* anchor, std::size_t child, ListSound* bank,
+                          std::string ListSound::*clip) {
   veld::SceneObject* g = Child(anchor, child, "glow anchor");
   if (!g || g->activeSelf()) return false;
   g->setActive(true);
   Record(CastEvent::Glow, GlowName(anchor, child), "on");
-  if (!clip.empty()) Play(bank, clip);
+  if (clip) Play(bank, clip);
   return true;
 }
 
@@ -96,13 +97,16 @@ void SkillSteps::Show(veld::SceneObject* obj, bool on) {
   obj->setActive(on);
 }
 
-void SkillSteps::Play(ListSound* bank, const std::string& clip) {
-  Record(CastEvent::Clip, clip);
+void SkillSteps::Play(ListSound* bank, std::string ListSound::*clip) {
+  std::string field = "?";
+  for (const auto& [name, member] : ListSound::ClipFields())
+    if (member == clip) field = name;
+  Record(CastEvent::Clip, field);
   if (!bank) {
-    Missing("sound bank for " + clip);
+    Missing("sound bank for " + field);
     return;
   }
-  bank->playSound(clip);
+  bank->playSound(bank->*clip);
 }
 
 veld::SceneObject* SkillSteps::Spawn(const std::string& templ, veld::Vec2 at, float life) {

@@ -44,7 +44,8 @@ class SkillSteps {
 
   // ---- glows ----
   // Switches the glow on when it is off and then plays the clip; true when it did.
-  bool GlowOnce(veld::SceneObject* anchor, std::size_t child, ListSound* bank = nullptr, const std::string& clip = {});
+  bool GlowOnce(veld::SceneObject* anchor, std::size_t child, ListSound* bank = nullptr,
+                std::string ListSound::*clip = nullptr);
   // On whatever it was (no clip).
   void GlowOn(veld::SceneObject* anchor, std::size_t child);
   // Off when it is on.
@@ -54,7 +55,8 @@ class SkillSteps {
   void Show(veld::SceneObject* obj, bool on);
 
   // ---- sound ----
-  void Play(ListSound* bank, const std::string& clip);
+  // A clip field of the bank, recorded by the field's name.
+  void Play(ListSound* bank, std::string ListSound::*clip);
 
   // ---- copies ----
   // A copy of the template at (x, y, 0), destroyed after `life` seconds of

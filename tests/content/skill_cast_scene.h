@@ -50,9 +50,9 @@ struct SkillScene : fight_test::FightScene {
   }
   void TearDown() override { Veldrun::Skills::InstallCastRecorder(nullptr); }
 
-  // Kestrin (hero 3) against Brovak (the first opponent object), battle running.
+  // Kestrin (hero 3) against Brovak (story opponent 2, the first opponent object), battle running.
   void kestrinAgainstBrovak() {
-    storyFight(3, 1);
+    storyFight(3, 2);
     start();
     untilBattle();
     ASSERT_TRUE(hero() && enemy());
