@@ -108,7 +108,7 @@ void build(veld::Runtime& rt) {
   platform.with<QV_Interface>();
   platform.with<QV_Ad>();
 
-  gameplay::buildFightCamera(rt);
+  gameplay::FightCamera camera = gameplay::buildFightCamera(rt);
   gameplay::Arena arena = gameplay::buildArena(rt);
   arena.background.child("pos_LimitSkillL").at({-8, 0, 0});
   arena.background.child("pos_LimitSkillR").at({8, 0, 0});
@@ -137,7 +137,7 @@ void build(veld::Runtime& rt) {
   Node skillEnemy = root(rt, "SkillEnemy_Manager");
   gameplay::wireSkillPlayers(skillPlayer.component<Veldrun::Manager::SkillPlayerManager>(),
                              skillEnemy.component<Veldrun::Manager::SkillEnemyManager>());
-  gameplay::dressForSkills(rt);
+  gameplay::dressForSkills(listPlayer.object(), listEnemy.object(), camera.object.object());
 
   root(rt, "ListEffect").with<ListEffect>([](ListEffect& fx) {
     using E = gameplay::FightEffects;

@@ -7,7 +7,6 @@
 #include "content/builder.h"
 #include "content/gameplay/skill_templates.h"
 #include "engine/core/object.h"
-#include "engine/core/runtime.h"
 #include "engine/physics/circle_collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/skills/skill_children.h"
@@ -61,30 +60,27 @@ void weapon(veld::SceneObject* fighter) {
 
 }  // namespace
 
-void dressForSkills(veld::Runtime& rt) {
-  if (veld::SceneObject* heroes = rt.find("ListPlayer"))
-    for (std::size_t i = 0; i < heroes->childCount(); ++i) {
-      veld::SceneObject* h = heroes->child(i);
-      heroOrb(h->child(HeroSkillChild::kOrb), {0.4f, 1, 0.95f, 1});
-      heroOrb(h->child(HeroSkillChild::kOrbTransformed), {1, 0.95f, 0.55f, 1});
-      weapon(h);
-    }
-  if (veld::SceneObject* foes = rt.find("ListEnemy"))
-    for (std::size_t i = 0; i < foes->childCount(); ++i) {
-      veld::SceneObject* e = foes->child(i);
-      if (veld::SceneObject* orb = e->child(EnemySkillChild::kOrb)) orbCollider(*orb, HitTag::kSkillBoss1);
-      weapon(e);
-    }
-  if (veld::SceneObject* cam = rt.find("Main Camera"))
-    if (veld::SceneObject* panel = cam->child(CameraSkillChild::kCutIn)) {
-      panel->setName("JinsaiCutIn");
-      auto& s = panel->addComponent<veld::SpriteRenderer>();
-      s.setSprite("Sprites/Heroes/0/avatar");
-      s.setSize({6, 3});
-      s.setColor({1, 1, 1, 0.95f});
-      s.setSorting(9, 5);
-      panel->setActive(false);
-    }
+void dressForSkills(veld::SceneObject& heroes, veld::SceneObject& foes, veld::SceneObject& camera) {
+  for (std::size_t i = 0; i < heroes.childCount(); ++i) {
+    veld::SceneObject* h = heroes.child(i);
+    heroOrb(h->child(HeroSkillChild::kOrb), {0.4f, 1, 0.95f, 1});
+    heroOrb(h->child(HeroSkillChild::kOrbTransformed), {1, 0.95f, 0.55f, 1});
+    weapon(h);
+  }
+  for (std::size_t i = 0; i < foes.childCount(); ++i) {
+    veld::SceneObject* e = foes.child(i);
+    if (veld::SceneObject* orb = e->child(EnemySkillChild::kOrb)) orbCollider(*orb, HitTag::kSkillBoss1);
+    weapon(e);
+  }
+  if (veld::SceneObject* panel = camera.child(CameraSkillChild::kCutIn)) {
+    panel->setName("JinsaiCutIn");
+    auto& s = panel->addComponent<veld::SpriteRenderer>();
+    s.setSprite("Sprites/Heroes/0/avatar");
+    s.setSize({6, 3});
+    s.setColor({1, 1, 1, 0.95f});
+    s.setSorting(9, 5);
+    panel->setActive(false);
+  }
 }
 
 }  // namespace content::gameplay

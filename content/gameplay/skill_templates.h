@@ -49,6 +49,6 @@ std::unique_ptr<veld::SceneObject> buildPlaced(const SkillTemplate& t);
 // The fighters and the camera as the skills need them beyond the fight's own
 // rig: orbs with trigger colliders, the weapon's muzzle and glows, the
 // cut-in panel, and the sound hooks on the release states.
-void dressForSkills(veld::Runtime& rt);
+void dressForSkills(veld::SceneObject& heroes, veld::SceneObject& foes, veld::SceneObject& camera);
 
 }  // namespace content::gameplay
