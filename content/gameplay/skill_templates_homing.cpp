@@ -28,9 +28,17 @@ std::unique_ptr<veld::SceneObject> buildHoming(const SkillTemplate& t) {
   obj->setTag(t.tag);
   auto& glow = obj->addComponent<veld::SpriteRenderer>();
   glow.setSprite("Sprites/Effects/glow");
-  glow.setSize({t.size * 1.4f, t.size});
+  glow.setSize({t.size * 2.0f, t.size * 1.5f});
   glow.setColor(t.color);
   glow.setSorting(8, 0);
+  // A fading tail behind the bolt (it faces its heading).
+  veld::SceneObject& tail = obj->createChild("Tail");
+  tail.setLocalPosition({-t.size * 0.9f, 0, 0});
+  auto& trail = tail.addComponent<veld::SpriteRenderer>();
+  trail.setSprite("Sprites/Effects/slash");
+  trail.setSize({t.size * 2.2f, t.size * 0.8f});
+  trail.setColor({t.color.r, t.color.g, t.color.b, 0.6f});
+  trail.setSorting(7, 9);
   auto& core = obj->createChild("Core").addComponent<veld::SpriteRenderer>();
   core.setSprite("Sprites/Effects/spark");
   core.setSize({t.size * 0.7f, t.size * 0.7f});

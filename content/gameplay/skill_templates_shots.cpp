@@ -21,7 +21,7 @@ std::unique_ptr<veld::SceneObject> buildShot(const SkillTemplate& t) {
   obj->setTag(t.tag);
   auto& glow = obj->addComponent<veld::SpriteRenderer>();
   glow.setSprite("Sprites/Effects/glow");
-  glow.setSize({t.size, t.size});
+  glow.setSize({t.size * 1.8f, t.size * 1.8f});
   glow.setColor(t.color);
   glow.setSorting(8, 0);
   auto& spark = obj->createChild("Spark").addComponent<veld::SpriteRenderer>();
