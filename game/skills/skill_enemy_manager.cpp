@@ -129,7 +129,6 @@ void SkillEnemyManager::PowerSkill_Kestrin(const std::string&) {}
 void SkillEnemyManager::Power_Harvik(const std::string&) {}
 void SkillEnemyManager::Power_Pellow(const std::string&) {}
 void SkillEnemyManager::Power_Jinsai(const std::string&) {}
-void SkillEnemyManager::Power_Aldrake(const std::string&) {}
 void SkillEnemyManager::Power_Threnn(const std::string&) {}
 void SkillEnemyManager::Power_Raskel(const std::string&) {}
 void SkillEnemyManager::Power_Ilvane(const std::string&) {}
@@ -138,7 +137,6 @@ void SkillEnemyManager::Skill_Kestrin(const std::string&) {}
 void SkillEnemyManager::Skill_Harvik(const std::string&) {}
 void SkillEnemyManager::Skill_Pellow(const std::string&) {}
 void SkillEnemyManager::Skill_Jinsai(const std::string&) {}
-void SkillEnemyManager::Skill_Aldrake(const std::string&) {}
 void SkillEnemyManager::Skill_Threnn(const std::string&) {}
 void SkillEnemyManager::Skill_Raskel(const std::string&) {}
 void SkillEnemyManager::Skill_Ilvane(const std::string&) {}
@@ -147,7 +145,6 @@ void SkillEnemyManager::EndSkill_Kestrin(const std::string&) {}
 void SkillEnemyManager::EndSkill_Harvik(const std::string&) {}
 void SkillEnemyManager::EndSkill_Pellow(const std::string&) {}
 void SkillEnemyManager::EndSkill_Jinsai(const std::string&) {}
-void SkillEnemyManager::EndSkill_Aldrake(const std::string&) {}
 void SkillEnemyManager::EndSkill_Threnn(const std::string&) {}
 void SkillEnemyManager::EndSkill_Raskel(const std::string&) {}
 void SkillEnemyManager::EndSkill_Ilvane(const std::string&) {}

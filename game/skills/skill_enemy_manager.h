@@ -5,8 +5,9 @@
 // of a skill run as timed sequences of this component, so they live as long
 // as the skill player, not as the cast.
 //
-// Brovak's routines are written (skill_enemy_brovak.cpp); the other heroes'
-// operations do nothing yet, so the opponent's charge wait, release and hold run.
+// Brovak's and Aldrake's routines are written (skill_enemy_brovak.cpp,
+// skill_enemy_aldrake.cpp); the other heroes' operations do nothing yet, so
+// the opponent's charge wait, release and hold run.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -141,6 +142,10 @@ class SkillEnemyManager : public veld::Component {
   // ---- timed sequences ----
   // The flying volley of Brovak's (and Kestrin's) skill 3.
   veld::Sequence IEStartSkill_Brovak(std::string templ);
+  // Aldrake: the beam's proxy after t, or the fan (skill 2); both by the cast's own number.
+  veld::Sequence IEStartSkill_ALDRAKE(Cast cast, float t);
+  // Aldrake's end after t: the releasing mark off while the cast is still the current one.
+  veld::Sequence IEEndSkill_ALDRAKE(Cast cast, float t);
 
   ListSound* Bank();
 
@@ -155,10 +160,12 @@ class SkillEnemyManager : public veld::Component {
   Cast BeginCast(const std::string& stt);
   veld::SceneObject* PlayerAnchor() const;  // the hero's child 1
   veld::Vec2 HandLeft() const;
+  veld::Sequence AldrakeFan(Cast cast);
 
   Veldrun::Skills::SkillSteps steps_;
   Cast current_;
   std::uint64_t nextId_ = 1;
+  bool proxySaved_ = false;  // "SetColliderEnemy" was placed and has a place to go back to
 };
 
 }  // namespace Veldrun::Manager
