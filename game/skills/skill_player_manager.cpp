@@ -1,5 +1,7 @@
 #include "game/skills/skill_player_manager.h"
 
+#include <array>
+
 #include "engine/anim/animator.h"
 #include "engine/core/links.h"
 #include "engine/core/object.h"
@@ -97,7 +99,7 @@ float SkillPlayerManager::EnemyX() const {
 
 void SkillPlayerManager::Power(int character, float skillStt) {
   using Fn = void (SkillPlayerManager::*)(float);
-  static constexpr Fn kPower[] = {&SkillPlayerManager::PowerKestrin, &SkillPlayerManager::PowerBrovak,
+  static constexpr std::array<Fn, 10> kPower{&SkillPlayerManager::PowerKestrin, &SkillPlayerManager::PowerBrovak,
                                   &SkillPlayerManager::PowerPellow,  &SkillPlayerManager::PowerHarvik,
                                   &SkillPlayerManager::PowerAldrake, &SkillPlayerManager::PowerMorcant,
                                   &SkillPlayerManager::PowerJinsai,  &SkillPlayerManager::PowerIlvane,
@@ -108,12 +110,12 @@ void SkillPlayerManager::Power(int character, float skillStt) {
     Record(CastEvent::WindUp, Skills::kHeroOrders[static_cast<std::size_t>(Skills::HeroOfFighterOrder(character))].skillWord,
            Skills::SkillText(skillStt));
   }
-  (this->*kPower[character])(skillStt);
+  (this->*kPower[static_cast<std::size_t>(character)])(skillStt);
 }
 
 void SkillPlayerManager::Skill(int character, const std::string& stt) {
   using Fn = void (SkillPlayerManager::*)(const std::string&);
-  static constexpr Fn kSkill[] = {&SkillPlayerManager::SkillKestrin, &SkillPlayerManager::SkillBrovak,
+  static constexpr std::array<Fn, 10> kSkill{&SkillPlayerManager::SkillKestrin, &SkillPlayerManager::SkillBrovak,
                                   &SkillPlayerManager::SkillPellow,  &SkillPlayerManager::SkillHarvik,
                                   &SkillPlayerManager::SkillAldrake, &SkillPlayerManager::SkillMorcant,
                                   &SkillPlayerManager::SkillJinsai,  &SkillPlayerManager::SkillIlvane,
@@ -122,7 +124,7 @@ void SkillPlayerManager::Skill(int character, const std::string& stt) {
   holding_ = false;
   Record(CastEvent::Release, Skills::kHeroOrders[static_cast<std::size_t>(Skills::HeroOfFighterOrder(character))].skillWord,
          stt);
-  (this->*kSkill[character])(stt);
+  (this->*kSkill[static_cast<std::size_t>(character)])(stt);
 }
 
 void SkillPlayerManager::StartCast(veld::Sequence seq) { startSequence(std::move(seq), kCastName); }
