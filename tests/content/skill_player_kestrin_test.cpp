@@ -9,6 +9,7 @@
 
 #include "engine/physics/circle_collider.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/button.h"
 #include "game/skills/skill_children.h"
 #include "tests/content/skill_cast_scene.h"
 
@@ -18,6 +19,7 @@ using skill_test::HitProbe;
 using skill_test::SkillScene;
 using Veldrun::Skills::CameraSkillChild;
 using Veldrun::Skills::kCopyEndMargin;
+using Veldrun::View::Game::GameView;
 
 struct KestrinCasts : SkillScene {
   void SetUp() override {
@@ -30,8 +32,16 @@ struct KestrinCasts : SkillScene {
       if (!c->enabled()) return false;
     return true;
   }
+  // The seven controls, as the release leaves them (off) and the end hands them back.
+  std::vector<veld::Button*> controls() const {
+    GameView* g = gv();
+    return {g->btnSkill1.get(), g->btnSkill2.get(), g->btnSkill3.get(), g->btnSkill4.get(),
+            g->btnvanC.get(),   g->btnMetaHuman.get(), g->btnDame.get()};
+  }
+  void controlsOff() { gv()->setEnableButton(false, false, false, false, false, false, false); }
   // What the end step always hands back, at `at` seconds after the release.
   void expectHandBack(double at) {
+    for (veld::Button* b : controls()) EXPECT_TRUE(b && b->interactableSelf()) << (b ? b->object().name() : "none");
     EXPECT_TRUE(recordedAt("flag controls on", at));
     EXPECT_TRUE(recordedAt("flag countCheckPower 0", at));
     EXPECT_TRUE(recordedAt("flag anim isSkill false", at));
@@ -43,6 +53,7 @@ struct KestrinCasts : SkillScene {
 
 TEST_F(KestrinCasts, BeamLandsThroughTheProxyAndEndsAtOnePointOne) {
   auto& probe = enemy()->object().addComponent<HitProbe>();
+  controlsOff();
   cast(0.1f, 1.0);
   EXPECT_EQ(log.count("glow HandLeft#1 on"), 1u);  // once, however many frames the hold lasted
   EXPECT_EQ(log.count("clip tuVosh"), 1u);
@@ -65,6 +76,7 @@ TEST_F(KestrinCasts, BeamLandsThroughTheProxyAndEndsAtOnePointOne) {
 }
 
 TEST_F(KestrinCasts, DropFallsFromAboveTheAimedPoint) {
+  controlsOff();
   cast(0.2f, 0.7);
   EXPECT_EQ(log.count("glow Chest#3 on"), 1u);
   EXPECT_EQ(log.count("clip tuskill2_kestrin"), 1u);
@@ -100,6 +112,7 @@ TEST_P(KestrinVolley, FiresItsShotsTwoTenthsApartThenEndsAsAnUltimate) {
   EXPECT_EQ(backdrop()->activeSelf(), c.transformed);
   EXPECT_EQ(heroCollidersOn(), !c.transformed);
   EXPECT_EQ(log.count("clip tuskill3_kestrin"), 1u);
+  controlsOff();
   releaseSkill(0.3f);
   const std::string shot = c.transformed ? "Skill/Player/ultimate_SkillBrovak" : "Skill/Player/objSkill3";
   runFor((0.2 * c.shots + 0.3) / 0.5 + 0.2);
