@@ -39,7 +39,8 @@ std::unique_ptr<veld::SceneObject> buildHoming(const SkillTemplate& t) {
   trail.setSize({t.size * 2.2f, t.size * 0.8f});
   trail.setColor({t.color.r, t.color.g, t.color.b, 0.6f});
   trail.setSorting(7, 9);
-  auto& core = obj->createChild("Core").addComponent<veld::SpriteRenderer>();
+  // The white core on the same object: one object fewer for every walk of the scene.
+  auto& core = obj->addComponent<veld::SpriteRenderer>();
   core.setSprite("Sprites/Effects/spark");
   core.setSize({t.size * 0.7f, t.size * 0.7f});
   core.setColor({1, 1, 1, 1});

@@ -18,7 +18,7 @@ std::unique_ptr<veld::SceneObject> buildPlaced(const SkillTemplate& t) {
   glow.setSize({t.size, t.size});
   glow.setColor({t.color.r, t.color.g, t.color.b, t.family == SkillFamily::Flash ? 0.8f : 0.9f});
   glow.setSorting(8, 0);
-  auto& spark = obj->createChild("Spark").addComponent<veld::SpriteRenderer>();
+  auto& spark = obj->addComponent<veld::SpriteRenderer>();
   spark.setSprite("Sprites/Effects/spark");
   spark.setSize({t.size * 0.6f, t.size * 0.6f});
   spark.setColor({1, 1, 1, 0.9f});

@@ -24,7 +24,7 @@ std::unique_ptr<veld::SceneObject> buildShot(const SkillTemplate& t) {
   glow.setSize({t.size * 1.8f, t.size * 1.8f});
   glow.setColor(t.color);
   glow.setSorting(8, 0);
-  auto& spark = obj->createChild("Spark").addComponent<veld::SpriteRenderer>();
+  auto& spark = obj->addComponent<veld::SpriteRenderer>();
   spark.setSprite("Sprites/Effects/spark");
   spark.setSize({t.size * 0.8f, t.size * 0.8f});
   spark.setColor({1, 1, 1, 1});

@@ -120,10 +120,13 @@ veld::SceneObject* SkillSteps::Spawn(const std::string& templ, veld::Vec2 at, fl
     Missing("template '" + templ + "'");
     return nullptr;
   }
-  Record(CastEvent::Spawn, templ, Num(at.x) + "," + Num(at.y));
   const float end = life > 0 ? life : kCopyMaxLife;
   rt.destroy(*copy, end);
-  if (life > 0) Record(CastEvent::Life, templ, Num(life));
+  // The log's texts are made only while a log listens.
+  if (InstalledCastRecorder()) {
+    Record(CastEvent::Spawn, templ, Num(at.x) + "," + Num(at.y));
+    if (life > 0) Record(CastEvent::Life, templ, Num(life));
+  }
   return copy;
 }
 
@@ -167,7 +170,7 @@ veld::SceneObject* SkillSteps::SpawnArc(const std::string& templ, veld::Vec2 at,
 void SkillSteps::DestroyAfter(veld::SceneObject* obj, float seconds) {
   if (!obj) return;
   veld::runtime().destroy(*obj, seconds);
-  Record(CastEvent::Life, obj->name(), Num(seconds));
+  if (InstalledCastRecorder()) Record(CastEvent::Life, obj->name(), Num(seconds));
 }
 
 bool SkillSteps::PlaceProxy(const char* proxy, const char* tag, veld::SceneObject* anchor, veld::Vec2& saved,
@@ -232,7 +235,8 @@ void SkillSteps::TweenShot(veld::SceneObject* obj, veld::Vec3 to, float duration
   veld::Tweens& tweens = veld::runtime().tweens();
   if (obj) {
     tweens.move(*obj, to, duration).setEase(ease);
-    Record(CastEvent::Tween, obj->name(), Num(to.x) + "," + Num(to.y) + " in " + Num(duration));
+    if (InstalledCastRecorder())
+      Record(CastEvent::Tween, obj->name(), Num(to.x) + "," + Num(to.y) + " in " + Num(duration));
   }
   // The completion belongs to the cast, not to the copy: it runs even when
   // the copy was destroyed before its flight ended.
