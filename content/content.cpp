@@ -2,6 +2,7 @@
 
 #include "content/gameplay/gameplay_scene.h"
 #include "content/menu_stand_in.h"
+#include "content/selectors/selectors_scene.h"
 #include "content/showcase.h"
 #include "engine/core/runtime.h"
 
@@ -13,6 +14,7 @@ void registerAll(veld::Runtime& rt) {
   registerShowcase(rt);
   registerGamePlay(rt);
   registerMenuStandIn(rt);
+  registerSelectors(rt);
 }
 
 // The fight opens first until the menu scene exists.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <system_error>
@@ -70,13 +69,18 @@ std::optional<fs::path> findText(const fs::path& root, std::string_view name) {
   return std::nullopt;
 }
 
-fs::path defaultRoot() {
-  const char* fromEnvironment = std::getenv("VELDRUN_ASSETS");
-  if (fromEnvironment != nullptr && *fromEnvironment != '\0') return fs::path(fromEnvironment);
-  return fs::path("./assets");
-}
-
 }  // namespace
+
+std::string Assets::fileProblem(const std::filesystem::path& file) {
+  std::error_code ec;
+  const fs::file_status st = fs::status(file, ec);
+  if (ec || !fs::exists(st)) return "is missing";
+  if (fs::is_directory(st)) return "is a folder, not a file";
+  if (!fs::is_regular_file(st)) return "is not a regular file";
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return "cannot be read";
+  return {};
+}
 
 void Assets::setRoot(std::filesystem::path root) { root_ = std::move(root); }
 
@@ -91,6 +95,10 @@ std::string Assets::text(std::string_view name) const {
   const std::optional<fs::path> file = findText(root_, name);
   if (!file) {
     const std::string base(name);
+    // Something in the way (a folder named like the table) is said as such, not as missing.
+    const fs::path json = root_ / (base + ".json");
+    if (const std::string why = fileProblem(json); why != "is missing")
+      throw MissingResource("text asset " + shown(name) + ": " + json.string() + " " + why);
     throw MissingResource("text asset " + shown(name) + " not found: looked for " + shown(base + ".json") + ", " +
                           shown(base + ".txt") + " and " + shown(base) + " in " + root_.string());
   }
@@ -127,7 +135,7 @@ std::vector<std::string> Assets::listSprites(std::string_view folder) const {
 Assets& assets() {
   static Assets instance = [] {
     Assets made;
-    made.setRoot(defaultRoot());
+    made.setRoot("./assets");
     return made;
   }();
   return instance;

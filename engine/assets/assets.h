@@ -1,6 +1,6 @@
 #pragma once
 // Packaged resources: text assets by name and sprites by path, from the
-// build's assets folder.
+// assets folder the program sets (./assets until then).
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -22,6 +22,11 @@ struct SpriteInfo {
 
 class Assets {
  public:
+  // Why a packaged file cannot be used, for messages: "is missing", "is a
+  // folder, not a file", "is not a regular file" or "cannot be read"; empty
+  // when it is a readable file.
+  static std::string fileProblem(const std::filesystem::path& file);
+
   void setRoot(std::filesystem::path root);
   const std::filesystem::path& root() const { return root_; }
 

@@ -1,6 +1,10 @@
 #pragma once
-// Local date and time, injectable so tests can set the day.
+// Local date and time, injectable so tests and scripted runs can set the day.
+#include <cstdint>
 #include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace veld {
 
@@ -26,5 +30,17 @@ class Calendar {
 };
 
 Calendar& calendar();
+
+// "YYYY-MM-DDTHH:MM:SS" (years 1..9999) as a local moment; none for any
+// other text or a moment that does not exist (a 30 February, a 24th hour).
+std::optional<LocalTime> parseLocalTime(std::string_view text);
+// "YYYY-MM-DDTHH:MM:SS".
+std::string formatLocalTime(const LocalTime& t);
+// The moment whole `seconds` later (earlier when negative), by the calendar
+// alone: local days of 86,400 seconds, leap years counted.
+LocalTime addSeconds(const LocalTime& t, std::int64_t seconds);
+// A source for Calendar::inject that starts at `start` and runs on by
+// `elapsed()`, the seconds passed since then (whole seconds count).
+std::function<LocalTime()> runningFrom(LocalTime start, std::function<double()> elapsed);
 
 }  // namespace veld

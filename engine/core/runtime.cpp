@@ -71,6 +71,12 @@ Runtime* Runtime::currentOrNull() { return g_current; }
 
 void Runtime::registerScene(std::string name, SceneBuilder builder) { scenes_[std::move(name)] = std::move(builder); }
 bool Runtime::hasScene(std::string_view name) const { return scenes_.count(std::string(name)) > 0; }
+std::vector<std::string> Runtime::sceneNames() const {
+  std::vector<std::string> names;
+  for (const auto& [name, builder] : scenes_) names.push_back(name);
+  std::sort(names.begin(), names.end());
+  return names;
+}
 void Runtime::registerTemplate(std::string name, TemplateFactory f) { templates_[std::move(name)] = std::move(f); }
 bool Runtime::hasTemplate(std::string_view name) const { return templates_.count(std::string(name)) > 0; }
 const std::string& Runtime::sceneName() const { return active_->name; }

@@ -66,6 +66,8 @@ class Runtime {
   // ---- scenes and templates ----
   void registerScene(std::string name, SceneBuilder builder);
   bool hasScene(std::string_view name) const;
+  // Every registered scene's name, sorted.
+  std::vector<std::string> sceneNames() const;
   void registerTemplate(std::string name, TemplateFactory factory);
   bool hasTemplate(std::string_view name) const;
   // Loads at the next structural point (at once when called outside a frame).

@@ -1,6 +1,7 @@
 #include "engine/input/input.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace veld {
 
@@ -9,6 +10,7 @@ void Input::beginFrame() {
   consumed_ = false;
   for (KeyState& k : keys_) k.pressed = k.released = false;
   typed_.clear();
+  axesReset_ = false;
 }
 
 void Input::pointerDown(Vec2 position) {
@@ -57,6 +59,13 @@ void Input::keyUp(Key k) {
 
 void Input::typeText(std::string_view utf8) { typed_.append(utf8); }
 
+void Input::setAxis(std::string_view name, float value) {
+  if (!std::isfinite(value)) value = 0;
+  value = std::clamp(value, -1.0f, 1.0f);
+  if (name == "Horizontal") stickHorizontal_ = value;
+  else if (name == "Vertical") stickVertical_ = value;
+}
+
 float Input::keyPair(Key plus, Key plusAlt, Key minus, Key minusAlt) const {
   const bool p = keyHeld(plus) || keyHeld(plusAlt);
   const bool m = keyHeld(minus) || keyHeld(minusAlt);
@@ -64,8 +73,10 @@ float Input::keyPair(Key plus, Key plusAlt, Key minus, Key minusAlt) const {
 }
 
 float Input::axis(std::string_view name) const {
-  if (name == "Horizontal") return keyPair(Key::Right, Key::D, Key::Left, Key::A);
-  if (name == "Vertical") return keyPair(Key::Up, Key::W, Key::Down, Key::S);
+  if (axesReset_) return 0;
+  const auto stronger = [](float keys, float stick) { return std::fabs(keys) >= std::fabs(stick) ? keys : stick; };
+  if (name == "Horizontal") return stronger(keyPair(Key::Right, Key::D, Key::Left, Key::A), stickHorizontal_);
+  if (name == "Vertical") return stronger(keyPair(Key::Up, Key::W, Key::Down, Key::S), stickVertical_);
   return 0;
 }
 

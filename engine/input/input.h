@@ -40,6 +40,9 @@ class Input : public System {
   void keyUp(Key k);
   // UTF-8 text typed this frame, for a focused input field.
   void typeText(std::string_view utf8);
+  // A stick's deflection of "Horizontal" or "Vertical" (clamped to -1..1),
+  // kept until it is set again; the keys win when they push further.
+  void setAxis(std::string_view name, float value);
 
   // ---- the game side ----
   Vec2 pointerPosition() const { return pointer_; }
@@ -60,8 +63,12 @@ class Input : public System {
   bool keyReleased(Key k) const { return valid(k) && keys_[index(k)].released; }
 
   // "Horizontal" (right/D +1, left/A -1) or "Vertical" (up/W +1, down/S -1):
-  // -1, 0 or 1, opposite keys cancel. Any other name reads 0.
+  // -1, 0 or 1, opposite keys cancel, or a stick's deflection when it is
+  // larger. Any other name reads 0.
   float axis(std::string_view name) const;
+  // Every axis reads 0 for the rest of this frame, so a control that re-arms
+  // on a falling deflection cannot also fire on it in the same frame.
+  void resetAxes() { axesReset_ = true; }
   const std::string& typedText() const { return typed_; }
 
  private:
@@ -74,6 +81,9 @@ class Input : public System {
 
   Vec2 pointer_;
   bool held_ = false;
+  float stickHorizontal_ = 0;
+  float stickVertical_ = 0;
+  bool axesReset_ = false;
   std::vector<PointerEvent> events_;
   bool consumed_ = false;
   std::array<KeyState, static_cast<std::size_t>(Key::Count)> keys_{};

@@ -1,8 +1,10 @@
 #include "engine/log/log.h"
 
+#include <cinttypes>
 #include <cstdio>
 #include <fstream>
 #include <mutex>
+#include <utility>
 
 namespace veld::log {
 namespace {
@@ -11,6 +13,8 @@ struct Sinks {
   std::mutex mutex;
   std::ofstream file;
   bool toStderr = true;
+  bool verbose = false;
+  std::function<std::optional<Stamp>()> stamp;
   Capture* capture = nullptr;
 };
 
@@ -30,16 +34,36 @@ std::string_view levelName(Level level) {
   return "log";
 }
 
+std::string format(Level level, std::string_view text, const std::optional<Stamp>& stamp) {
+  std::string out = "[" + std::string(levelName(level)) + "] ";
+  if (stamp) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "[frame %" PRIu64 ", %.3f s] ", stamp->frame, stamp->time);
+    out += buf;
+  }
+  out.append(text);
+  return out;
+}
+
 void write(Level level, std::string_view text) {
   Sinks& s = sinks();
   std::lock_guard lock(s.mutex);
-  if (s.toStderr) {
-    std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(levelName(level).size()), levelName(level).data(),
-                 static_cast<int>(text.size()), text.data());
+  std::optional<Stamp> stamp;
+  if (s.stamp) {
+    try {
+      stamp = s.stamp();
+    } catch (...) {
+      stamp.reset();
+    }
   }
-  if (s.file.is_open()) {
-    s.file << '[' << levelName(level) << "] " << text << '\n';
-    s.file.flush();
+  const bool toTerminal = s.toStderr && (s.verbose || level != Level::Log);
+  if (toTerminal || s.file.is_open()) {
+    const std::string line = format(level, text, stamp);
+    if (toTerminal) std::fprintf(stderr, "%s\n", line.c_str());
+    if (s.file.is_open()) {
+      s.file << line << '\n';
+      s.file.flush();
+    }
   }
   if (s.capture) s.capture->lines_.push_back(Line{level, std::string(text)});
 }
@@ -52,6 +76,7 @@ void setFile(const std::filesystem::path& file) {
   Sinks& s = sinks();
   std::lock_guard lock(s.mutex);
   if (s.file.is_open()) s.file.close();
+  s.file.clear();
   if (!file.empty()) s.file.open(file, std::ios::app);
 }
 
@@ -59,6 +84,18 @@ void setStderr(bool on) {
   Sinks& s = sinks();
   std::lock_guard lock(s.mutex);
   s.toStderr = on;
+}
+
+void setVerbose(bool on) {
+  Sinks& s = sinks();
+  std::lock_guard lock(s.mutex);
+  s.verbose = on;
+}
+
+void setStampSource(std::function<std::optional<Stamp>()> source) {
+  Sinks& s = sinks();
+  std::lock_guard lock(s.mutex);
+  s.stamp = std::move(source);
 }
 
 Capture::Capture() {

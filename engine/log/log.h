@@ -1,8 +1,13 @@
 #pragma once
-// Plain log lines at three levels, to stderr and to a log file in the data
-// folder. Tests swap in a capturing sink to read what was written.
-#include <functional>
+// Plain log lines at three levels, to the terminal (stderr) and to a log
+// file in the data folder. The file keeps every line; the terminal shows
+// warnings and errors only unless told to be verbose. Each line carries the
+// frame number and the game time once a clock is attached. Tests swap in a
+// capturing sink to read the plain text of what was written.
+#include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,7 +18,7 @@ enum class Level { Log, Warning, Error };
 
 struct Line {
   Level level;
-  std::string text;
+  std::string text;  // as written, without the level or the stamp
 };
 
 void info(std::string_view text);
@@ -25,6 +30,19 @@ void write(Level level, std::string_view text);
 void setFile(const std::filesystem::path& file);
 // Silences stderr (tests and benchmarks keep their output readable).
 void setStderr(bool on);
+// On: every line reaches stderr; off (the default): warnings and errors only.
+void setVerbose(bool on);
+
+// When a line was written: the frame counter and the game's scaled time.
+struct Stamp {
+  std::uint64_t frame = 0;
+  double time = 0;  // seconds
+};
+// Where stamps come from (the running game's clock); none, or a source that
+// gives none, writes lines without a stamp.
+void setStampSource(std::function<std::optional<Stamp>()> source);
+// "[warning] [frame 12, 0.200 s] text", as the file and the terminal show a line.
+std::string format(Level level, std::string_view text, const std::optional<Stamp>& stamp);
 
 // Collects every line while it lives; lines still go to the other sinks.
 class Capture {

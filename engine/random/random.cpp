@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 #include <utility>
 
 namespace veld {
@@ -55,6 +56,13 @@ int Random::range(int lo, int hi) {
 }
 
 void Random::script(std::function<float()> source) { scripted_ = std::move(source); }
+
+std::uint64_t entropySeed() {
+  std::random_device device;
+  // random_device gives 32 bits a call; two make the whole seed.
+  const std::uint64_t high = device(), low = device();
+  return (high << 32) ^ low;
+}
 
 Random& random() {
   static Random instance;

@@ -26,6 +26,10 @@ class Random {
   std::uint64_t next();
 };
 
+// A seed from the system's entropy source, for a run that should not repeat
+// the last one (the program's start; --seed fixes it instead).
+std::uint64_t entropySeed();
+
 // The process-wide source the game draws from.
 Random& random();
 

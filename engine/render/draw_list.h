@@ -4,6 +4,7 @@
 // headless runs skip it (tests may inspect it).
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -59,6 +60,8 @@ class DrawList {
   // World first (by layer, order, insertion), then screen space on top.
   std::vector<const DrawItem*> sorted() const;
   void clear() { items_.clear(); }
+  // Hands the items over and leaves the list empty.
+  std::vector<DrawItem> take() { return std::exchange(items_, {}); }
   CameraView camera;
 
  private:
@@ -70,9 +73,13 @@ class Drawable {
  public:
   virtual ~Drawable() = default;
   virtual void draw(DrawList& out) const = 0;
+  // The world rectangle covered by what draw() adds in world space; false
+  // when it adds none. The default draws into a scratch list to find out.
+  virtual bool worldBounds(Vec2& lo, Vec2& hi) const;
 };
 
-// Collects the draw items of every active, enabled drawable component.
+// Collects the draw items of every active, enabled drawable component, in
+// tree order with the UI's layers stacked (engine/ui/canvas.h).
 void collectDrawList(DrawList& out);
 
 }  // namespace veld

@@ -34,6 +34,7 @@ class SpriteRenderer : public Component, public Drawable {
   bool visible() const { return visible_; }
 
   void draw(DrawList& out) const override;
+  bool worldBounds(Vec2& lo, Vec2& hi) const override;
 
  private:
   std::string sprite_;

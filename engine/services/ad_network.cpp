@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <exception>
 #include <memory>
 
@@ -117,7 +116,7 @@ void AdNetwork::showInterstitial() {
     queue(AdEvent::InterstitialShowFailed, {ad_error::NotAvailable, "no interstitial is ready"});
   } else {
     interstitialReady_ = false;  // taken now, so a second request cannot show it again
-    show_.emplace();
+    show_.emplace(Show{});
     show_->kind = Kind::Interstitial;
     show_->outcome = takeOutcome(Kind::Interstitial);
   }
@@ -131,7 +130,7 @@ void AdNetwork::showRewardedVideo() {
   } else if (!rewardedAvailable_) {
     queue(AdEvent::RewardedShowFailed, {ad_error::NotAvailable, "no rewarded video is available"});
   } else {
-    show_.emplace();
+    show_.emplace(Show{});
     show_->kind = Kind::Rewarded;
     show_->outcome = takeOutcome(Kind::Rewarded);
   }
@@ -167,6 +166,13 @@ void AdNetwork::setRewardedAvailable(bool on) {
   queue(std::move(info));
 }
 
+void AdNetwork::apply(const AdScript& script) {
+  setRewardedAvailable(script.rewardedAvailable);
+  setInterstitialFill(script.interstitialFill);
+  for (AdOutcome o : script.rewarded) scriptRewarded(o);
+  for (AdOutcome o : script.interstitial) scriptInterstitial(o);
+}
+
 AdOutcome AdNetwork::takeOutcome(Kind kind) {
   std::deque<AdOutcome>& script = kind == Kind::Rewarded ? rewardedScript_ : interstitialScript_;
   if (script.empty()) return AdOutcome::Watch;
@@ -189,6 +195,12 @@ void AdNetwork::queue(AdEvent e, AdError error) {
 void AdNetwork::frame(float) {
   const Runtime* rt = Runtime::currentOrNull();
   const float unscaled = rt ? rt->clock().unscaledDeltaTime() : 0;
+  for (; lateGrants_ > 0; --lateGrants_) {
+    AdEventInfo info;
+    info.event = AdEvent::RewardedGranted;
+    info.placement = rewardedPlacement();
+    queue(std::move(info));
+  }
   for (; loadsRequested_ > 0; --loadsRequested_) {
     if (interstitialFill_) {
       interstitialReady_ = true;
@@ -242,6 +254,7 @@ void AdNetwork::advance(Show& s, float unscaledDelta) {
 
 void AdNetwork::finish(bool completed) {
   const Kind kind = show_->kind;
+  const bool late = show_->outcome == AdOutcome::RewardAfterClose;
   if (SceneObject* o = show_->overlay.get()) {
     if (Runtime* rt = Runtime::currentOrNull()) rt->destroyNow(*o);
   }
@@ -251,7 +264,9 @@ void AdNetwork::finish(bool completed) {
     return;
   }
   if (completed) {
-    if (appCallbacks_) {
+    if (appCallbacks_ && late) {
+      ++lateGrants_;
+    } else if (appCallbacks_) {
       AdEventInfo info;
       info.event = AdEvent::RewardedGranted;
       info.placement = rewardedPlacement();
@@ -290,9 +305,10 @@ void AdNetwork::buildOverlay(Show& s) {
   auto root = std::make_unique<SceneObject>("AdOverlay");
   root->addComponent<Canvas>();
 
-  // The backdrop covers the window, so nothing of the game below takes the pointer.
+  // The backdrop covers the window and is opaque: nothing of the game below
+  // takes the pointer or shows through.
   SceneObject& backdrop = rectChild(*root, "Backdrop", {0, 0}, {1, 1}, {0, 0}, {0, 0});
-  backdrop.addComponent<Image>().color = rewarded ? Color{0.08f, 0.1f, 0.22f, 0.96f} : Color{0.2f, 0.08f, 0.12f, 0.96f};
+  backdrop.addComponent<Image>().color = rewarded ? Color{0.08f, 0.1f, 0.22f, 1} : Color{0.2f, 0.08f, 0.12f, 1};
   backdrop.addComponent<Button>().onClick([this] { clickAd(); });
 
   label(rectChild(backdrop, "Title", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 140}, {1000, 90}),
@@ -334,9 +350,7 @@ AdNetwork& adNetwork() {
 void setAdAppKeySetting(std::optional<std::string> key) { keySetting() = std::move(key); }
 
 std::string adAppKeySetting() {
-  if (keySetting()) return *keySetting();
-  if (const char* env = std::getenv("VELDRUN_AD_APP_KEY")) return env;
-  return {};
+  return keySetting().value_or("");
 }
 
 }  // namespace veld

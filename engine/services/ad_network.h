@@ -7,7 +7,9 @@
 // and the events reach the registered handlers in the network's own frame
 // step (the systems phase of the main thread), in the order they happened.
 //   rewarded video:  opened, started, granted, ended, closed
-//                    (skipped: opened, started, closed; not shown: show failed)
+//                    (skipped: opened, started, closed; not shown: show failed;
+//                    reward after close: opened, started, ended, closed, and
+//                    granted in the next frame step)
 //   interstitial:    opened, show succeeded, closed (not shown: opened, show failed, closed)
 // Headless tests script what the viewer does and run frames.
 #include <cstdint>
@@ -78,6 +80,18 @@ enum class AdOutcome : std::uint8_t {
   Watch,       // waits for the countdown (the overlay's button still skips or closes)
   Skip,        // closes it on the frame after it opened (a rewarded video pays nothing)
   FailToShow,  // the ad cannot be shown
+  // Rewarded videos: watched to the end, but the reward event comes in the
+  // frame step after the close (as slow networks deliver it).
+  RewardAfterClose,
+};
+
+// What the network offers and what its viewer does, set up before a run
+// (the program's command line) and applied with AdNetwork::apply.
+struct AdScript {
+  bool rewardedAvailable = true;           // false: no rewarded video is ever available
+  bool interstitialFill = true;            // false: every interstitial load fails
+  std::vector<AdOutcome> rewarded;         // outcomes of the rewarded videos shown, in order; then Watch
+  std::vector<AdOutcome> interstitial;     // the same for interstitials
 };
 
 struct AdNetworkSettings {
@@ -128,6 +142,8 @@ class AdNetwork : public System {
   // Outcomes for the next ads shown, in order; once used up the viewer watches.
   void scriptRewarded(AdOutcome outcome) { rewardedScript_.push_back(outcome); }
   void scriptInterstitial(AdOutcome outcome) { interstitialScript_.push_back(outcome); }
+  // All of the above at once.
+  void apply(const AdScript& script);
 
   void frame(float dt) override;
 
@@ -161,6 +177,7 @@ class AdNetwork : public System {
   std::deque<AdOutcome> interstitialScript_;
   std::string userId_;
   int loadsRequested_ = 0;
+  int lateGrants_ = 0;  // rewards owed to videos closed in an earlier frame step
   bool started_ = false;
   bool hasAppKey_ = false;
   bool appCallbacks_ = false;
@@ -173,8 +190,8 @@ class AdNetwork : public System {
 // The live runtime's ad network (made on first use, outside the systems phase).
 AdNetwork& adNetwork();
 
-// The application key: a value the program set from its settings, else the
-// environment variable VELDRUN_AD_APP_KEY, else empty. Never logged or stored.
+// The application key: the value the program set from its settings, else
+// empty. Never logged or stored.
 void setAdAppKeySetting(std::optional<std::string> key);
 std::string adAppKeySetting();
 

@@ -12,6 +12,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/joystick.h"
 #include "engine/log/log.h"
+#include "engine/platform/settings.h"
 #include "engine/render/camera.h"
 #include "engine/store/preference_store.h"
 #include "engine/text/number_text.h"
@@ -104,8 +105,7 @@ void HUDController::SetStoreLinkSetting(std::optional<std::string> link) { store
 
 std::string HUDController::StoreLinkSetting() {
   if (storeLink()) return *storeLink();
-  if (const char* env = std::getenv("VELDRUN_STORE_LINK")) return env;
-  return {};
+  return veld::settings().storeLink;
 }
 
 // ---------------- engine steps ----------------
@@ -402,6 +402,8 @@ void HUDController::BuySkill(int stt) {
   const std::int32_t gold = veld::prefs().getInt(Keys::key_gold);
   PlaySound();
   if (stt != 2 && stt != 3) return;
+  // The fight is decided: nothing is sold any more.
+  if (GameView* gv = view(); gv && gv->KnockedOut()) return;
   // Read now, not at the set-up: the tutorial's end stores "false" during the fight.
   if (Utils::IsBool(veld::prefs().getString(Keys::isTut))) {
     // The tutorial hands each skill out for free at its own step.

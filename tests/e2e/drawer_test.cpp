@@ -3,10 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "engine/assets/assets.h"
+#include "engine/core/object.h"
+#include "engine/core/runtime.h"
+#include "engine/log/log.h"
 #include "engine/platform/sdl/offscreen.h"
 #include "engine/render/draw_list.h"
+#include "engine/services/ad_network.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/ui_rect.h"
 
 namespace veld {
 namespace {
@@ -209,6 +217,40 @@ TEST_F(SdlDrawer, TheCameraBackgroundFillsTheScreen) {
   EXPECT_EQ(c.r, 0);
   EXPECT_NEAR(c.g, 128, 1);
   EXPECT_EQ(c.b, 255);
+}
+
+// After a win the result panel's text showed through the ad overlay: the
+// overlay is opaque, whatever lies under it.
+TEST(AdOverlayDrawn, NothingOfTheGameShowsThroughIt) {
+  log::setStderr(false);
+  assets().setRoot(std::string(VELDRUN_BINARY_DIR) + "/assets");
+  Runtime rt;
+  SceneObject& canvas = rt.createObject("Canvas");
+  canvas.addComponent<Canvas>();
+  SceneObject& panel = canvas.createChild("Panel");
+  UIRect& r = panel.addComponent<UIRect>();
+  r.anchorMin = {0, 0};
+  r.anchorMax = {1, 1};
+  panel.addComponent<Image>().color = {1, 1, 1, 1};
+  AdNetwork& net = adNetwork();
+  net.init("");
+  net.showRewardedVideo();
+  for (int i = 0; i < 3; ++i) rt.frame(1.0f / 60.0f);
+  ASSERT_TRUE(net.showing());
+
+  DrawList list;
+  collectDrawList(list);
+  std::string error;
+  const auto px = renderOffscreen(list, 1280, 720, error);
+  ASSERT_TRUE(px) << error;
+  // Corners and edges of the backdrop, away from its texts and its button.
+  for (const auto& [x, y] : {std::pair{20, 700}, std::pair{640, 700}, std::pair{20, 20}, std::pair{400, 600}}) {
+    const auto c = px->at(x, y);
+    EXPECT_NEAR(c.r, 20, 2) << x << "," << y;
+    EXPECT_NEAR(c.g, 26, 2) << x << "," << y;
+    EXPECT_NEAR(c.b, 56, 2) << x << "," << y;
+  }
+  log::setStderr(true);
 }
 
 }  // namespace

@@ -1,168 +1,17 @@
 // The built veldrun program run as a person or CI would: headless with a
 // script and a store dump, and, when xvfb-run is present, in a window on a
 // virtual display with screenshots before and after a scripted tap.
-#include <fcntl.h>
-#include <png.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <optional>
-#include <sstream>
 #include <string>
-#include <vector>
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
-extern char** environ;
-
-namespace fs = std::filesystem;
+#include "program_support.h"
 
 namespace {
 
-struct Outcome {
-  int exitCode = -1;
-  std::string output;  // stdout and stderr together
-};
-
-// Runs a program with arguments (no shell); `extraEnv` entries ("NAME=value") replace inherited ones.
-Outcome run(const std::vector<std::string>& argv, const fs::path& outputFile, const std::vector<std::string>& extraEnv = {}) {
-  std::vector<std::string> envStore(extraEnv);
-  const auto overridden = [&](const char* entry) {
-    for (const std::string& x : extraEnv)
-      if (std::strncmp(entry, x.c_str(), x.find('=') + 1) == 0) return true;
-    return false;
-  };
-  for (char** e = environ; *e; ++e)
-    if (!overridden(*e)) envStore.emplace_back(*e);
-  std::vector<char*> env, args;
-  for (auto& s : envStore) env.push_back(s.data());
-  env.push_back(nullptr);
-  std::vector<std::string> argStore(argv);
-  for (auto& s : argStore) args.push_back(s.data());
-  args.push_back(nullptr);
-
-  posix_spawn_file_actions_t files;
-  posix_spawn_file_actions_init(&files);
-  posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_adddup2(&files, STDOUT_FILENO, STDERR_FILENO);
-  pid_t pid = 0;
-  Outcome r;
-  const int err = posix_spawnp(&pid, args[0], &files, nullptr, args.data(), env.data());
-  posix_spawn_file_actions_destroy(&files);
-  if (err != 0) {
-    r.output = std::string("cannot start ") + argv[0] + ": " + std::strerror(err);
-    return r;
-  }
-  int status = 0;
-  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-  }
-  r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  std::ifstream in(outputFile);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  r.output = ss.str();
-  return r;
-}
-
-bool onPath(const std::string& name) {
-  const char* path = std::getenv("PATH");
-  if (!path) return false;
-  std::stringstream dirs(path);
-  for (std::string dir; std::getline(dirs, dir, ':');)
-    if (!dir.empty() && access((fs::path(dir) / name).c_str(), X_OK) == 0) return true;
-  return false;
-}
-
-std::optional<nlohmann::json> readJson(const fs::path& file) {
-  std::ifstream in(file);
-  if (!in) return std::nullopt;
-  return nlohmann::json::parse(in, nullptr, false);
-}
-
-// An int of a store dump: 0 when absent, nothing when the dump is unreadable.
-std::optional<int> storedInt(const fs::path& dump, const std::string& key) {
-  auto doc = readJson(dump);
-  if (!doc || doc->is_discarded()) return std::nullopt;
-  const auto& v = (*doc)["values"];
-  if (!v.contains(key)) return 0;
-  return v[key].value("int", -1);
-}
-
-std::optional<int> storedTaps(const fs::path& dump) { return storedInt(dump, "showcase_taps"); }
-
-struct Rgba {
-  int width = 0, height = 0;
-  std::vector<unsigned char> px;
-};
-
-std::optional<Rgba> readPng(const fs::path& file) {
-  png_image img;
-  std::memset(&img, 0, sizeof img);
-  img.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&img, file.c_str())) return std::nullopt;
-  img.format = PNG_FORMAT_RGBA;
-  Rgba out;
-  out.width = static_cast<int>(img.width);
-  out.height = static_cast<int>(img.height);
-  out.px.resize(PNG_IMAGE_SIZE(img));
-  if (!png_image_finish_read(&img, nullptr, out.px.data(), 0, nullptr)) {
-    png_image_free(&img);
-    return std::nullopt;
-  }
-  return out;
-}
-
-// Pixels inside the box whose colour differs clearly between the images.
-int changedPixels(const Rgba& a, const Rgba& b, int x0, int y0, int x1, int y1) {
-  int n = 0;
-  for (int y = y0; y < y1; ++y)
-    for (int x = x0; x < x1; ++x) {
-      const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(a.width) + static_cast<std::size_t>(x)) * 4;
-      int d = 0;
-      for (int c = 0; c < 3; ++c) d = std::max(d, std::abs(a.px[i + c] - b.px[i + c]));
-      if (d > 48) ++n;
-    }
-  return n;
-}
-
-class Program : public ::testing::Test {
- protected:
-  void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = fs::temp_directory_path() / ("veldrun_e2e_" + std::to_string(getpid()) + "_" + info->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override {
-    if (!HasFailure()) fs::remove_all(dir_);
-  }
-  fs::path write(const std::string& name, const std::string& text) {
-    const fs::path p = dir_ / name;
-    std::ofstream(p) << text;
-    return p;
-  }
-  Outcome veldrun(std::vector<std::string> args, const std::string& log, bool windowed = false) {
-    args.insert(args.begin(), VELDRUN_PROGRAM);
-    if (windowed) args.insert(args.begin(), {"xvfb-run", "-a"});
-    // No sound device is needed, and none is disturbed.
-    std::vector<std::string> env{"SDL_AUDIODRIVER=dummy"};
-    // SDL's video stack (D-Bus, X11, Mesa) keeps allocations to the end that
-    // LeakSanitizer reports in sanitizer builds; the headless runs and the
-    // offscreen drawer tests keep leak checking on for our own code.
-    if (windowed) {
-      const char* asan = std::getenv("ASAN_OPTIONS");
-      env.push_back(std::string("ASAN_OPTIONS=") + (asan && *asan ? std::string(asan) + ":" : "") + "detect_leaks=0");
-    }
-    return run(args, dir_ / log, env);
-  }
-  fs::path dir_;
-};
+using namespace e2e;
 
 const char* kTapScript = R"([{"wait": 0.3}, {"tap": "Canvas/Counter/TapButton"}, {"wait": 0.2}])";
 
@@ -255,10 +104,6 @@ TEST_F(Program, WindowShowsTheTapInTheLabel) {
   // The title above stays as it was: the change is the label's, not noise.
   EXPECT_LT(changedPixels(*p, *q, 400, 10, 880, 58), 20);
 }
-
-}  // namespace
-
-namespace {
 
 // A packaged table with a hole stops the program at start with one line
 // naming the file, the row and the field, and leaves saved progress alone.

@@ -15,7 +15,9 @@
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/store/preference_store.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
 
 namespace veld {
@@ -83,19 +85,25 @@ class ScriptRunnerTest : public ::testing::Test {
     j.radius = 50;
     recorder = &canvas.addComponent<Recorder>();
     recorder->listen(j);
+    SceneObject& label = canvas.createChild("Label");
+    box(label, {640, 50}, {300, 40});
+    label.addComponent<Text>().setText("Round 1");
+    SceneObject& hidden = canvas.createChild("Hidden");
+    hidden.createChild("Inner");
+    hidden.setActive(false);
   }
 
   void play(const char* script, double seconds) {
     ScriptRunner runner(parseScript(script, "test"), "test");
     HeadlessOptions o;
     o.seconds = seconds;
-    o.beforeFrame = [&](Runtime& r) {
-      runner.beforeFrame(r);
-      if (runner.failed()) r.requestQuit();
-    };
+    // A failed script runs no further action; the time limit ends the run
+    // (a quit request would stay for the later plays of a test).
+    o.beforeFrame = [&](Runtime& r) { runner.beforeFrame(r); };
     runHeadless(rt, o);
     error = runner.error();
     finished = runner.finished();
+    expectationFailed = runner.expectationFailed();
   }
 
   Runtime rt;
@@ -103,6 +111,7 @@ class ScriptRunnerTest : public ::testing::Test {
   Recorder* recorder = nullptr;
   std::string error;
   bool finished = false;
+  bool expectationFailed = false;
 };
 
 TEST_F(ScriptRunnerTest, TapClicksOnlyTheNamedButtonAtItsCentre) {
@@ -158,6 +167,63 @@ TEST_F(ScriptRunnerTest, AMissingObjectStopsTheScriptNamingIt) {
   EXPECT_EQ(leftClicks, 0);
 }
 
+// Expectations look at the state as the last frame left it, take no frame,
+// and reach hidden objects by name or child index.
+TEST_F(ScriptRunnerTest, ExpectationsThatHoldLetTheScriptGoOn) {
+  prefs().setInt("gold", 100);
+  prefs().setString("mode", "story");
+  play(R"([{"expect": {"path": "Canvas/Label", "text": "Round 1"}},
+           {"expect": {"path": "Hidden", "active": false}},
+           {"expect": {"path": "Hidden/#0", "active": false}},
+           {"expect": {"path": "Canvas/#0", "interactable": true, "fill": 1}},
+           {"expect": {"store": "gold", "equals": 100}},
+           {"expect": {"store": "mode", "equals": "story"}},
+           {"tap": "Canvas/Left"}, {"wait": 0.1},
+           {"expect": {"path": "Left", "active": true}}])",
+       0.5);
+  EXPECT_EQ(error, "");
+  EXPECT_TRUE(finished);
+  EXPECT_EQ(leftClicks, 1);
+  prefs().deleteAll();
+}
+
+TEST_F(ScriptRunnerTest, TheFirstExpectationThatFailsStopsTheScriptSayingWhatWasFound) {
+  struct Case {
+    const char* expectation;
+    const char* says;
+  };
+  const Case cases[] = {
+      {R"({"path": "Canvas/Label", "text": "Round 2"})", "'Canvas/Label' to read \"Round 2\", but it reads \"Round 1\""},
+      {R"({"path": "Hidden/Inner", "active": true})", "'Hidden/Inner' to be shown, but it is hidden"},
+      {R"({"path": "Canvas/Nope", "active": false})", "an object at 'Canvas/Nope', but there is none"},
+      {R"({"path": "Canvas/Label", "interactable": true})", "to be a button"},
+      {R"({"path": "Canvas/Left", "fill": 0.25})", "filled to 1"},
+      {R"({"store": "gold", "equals": 5})", "store key \"gold\" to hold 5, but it is not in the store"},
+  };
+  for (const Case& c : cases) {
+    leftClicks = 0;
+    play((std::string(R"([{"wait": 0.1}, {"expect": )") + c.expectation + R"(}, {"tap": "Canvas/Left"}])").c_str(), 0.5);
+    EXPECT_TRUE(expectationFailed) << c.expectation;
+    EXPECT_NE(error.find("action [1] (expect): expected "), std::string::npos) << error;
+    EXPECT_NE(error.find(c.says), std::string::npos) << error;
+    EXPECT_EQ(leftClicks, 0) << c.expectation;
+  }
+  // A missing object to tap is not an expectation.
+  play(R"([{"tap": "Canvas/Nope"}])", 0.2);
+  EXPECT_FALSE(expectationFailed);
+  EXPECT_NE(error, "");
+}
+
+TEST_F(ScriptRunnerTest, TryPassesOverWhatIsNotShownAndDoesTheRest) {
+  play(R"([{"try": {"tap": "Canvas/Nope"}}, {"try": {"tap": "Hidden/Inner"}}, {"try": {"tap": "Canvas/Left"}},
+           {"try": {"hold": "Canvas/Right"}}, {"try": {"release": "Canvas/Right"}}])",
+       0.5);
+  EXPECT_EQ(error, "");
+  EXPECT_TRUE(finished);
+  EXPECT_EQ(leftClicks, 1);
+  EXPECT_EQ(rightClicks, 1);
+}
+
 struct BadScript {
   const char* name;
   const char* text;
@@ -190,15 +256,26 @@ INSTANTIATE_TEST_SUITE_P(Malformed, ScriptParse,
                                            BadScript{"ReleaseNotTrue", R"([{"joystickRelease": 1}])", "[0]"},
                                            BadScript{"UnknownKey", R"([{"key": "Q"}])", "[0]"},
                                            BadScript{"UnknownAction", R"([{"fly": 1}])", "fly"},
-                                           BadScript{"BrokenJson", R"([{"wait": 1},)", "line"}),
+                                           BadScript{"BrokenJson", R"([{"wait": 1},)", "line"},
+                                           BadScript{"ExpectNothing", R"([{"expect": {}}])", "[0]"},
+                                           BadScript{"ExpectNoCheck", R"([{"expect": {"path": "A"}}])", "active, text"},
+                                           BadScript{"ExpectPathAndStore", R"([{"expect": {"path": "A", "store": "k", "equals": 1}}])", "either"},
+                                           BadScript{"ExpectStoreAlone", R"([{"expect": {"store": "k"}}])", "equals"},
+                                           BadScript{"ExpectUnknown", R"([{"expect": {"path": "A", "colour": "red"}}])", "colour"},
+                                           BadScript{"ExpectActiveText", R"([{"expect": {"path": "A", "active": "yes"}}])", "true or false"},
+                                           BadScript{"ExpectEqualsList", R"([{"expect": {"store": "k", "equals": [1]}}])", "number or a text"},
+                                           BadScript{"TryWait", R"([{"try": {"wait": 1}}])", "try"},
+                                           BadScript{"TryTwice", R"([{"try": {"try": {"tap": "A"}}}])", "try"}),
                          [](const ::testing::TestParamInfo<BadScript>& p) { return std::string(p.param.name); });
 
 TEST(ScriptParseOk, ReadsEveryKind) {
   const auto a = parseScript(
       R"([{"wait": 0.25}, {"tap": "A/B"}, {"hold": "C"}, {"release": "C"}, {"joystick": [-1, 0.5]},
-          {"joystickRelease": true}, {"key": "Escape"}])",
+          {"joystickRelease": true}, {"key": "Escape"}, {"try": {"tap": "D"}},
+          {"expect": {"path": "E/#1", "active": false, "text": "x"}}, {"expect": {"store": "k", "equals": 2.5}},
+          {"expect": {"store": "k", "equals": 7}}])",
       "ok");
-  ASSERT_EQ(a.size(), 7u);
+  ASSERT_EQ(a.size(), 11u);
   EXPECT_EQ(a[0].kind, ScriptAction::Kind::Wait);
   EXPECT_DOUBLE_EQ(a[0].seconds, 0.25);
   EXPECT_EQ(a[1].path, "A/B");
@@ -207,6 +284,15 @@ TEST(ScriptParseOk, ReadsEveryKind) {
   EXPECT_EQ(a[4].stick, (Vec2{-1, 0.5f}));
   EXPECT_EQ(a[5].kind, ScriptAction::Kind::JoystickRelease);
   EXPECT_EQ(a[6].key, Key::Escape);
+  EXPECT_EQ(a[7].kind, ScriptAction::Kind::Tap);
+  EXPECT_TRUE(a[7].optional);
+  EXPECT_FALSE(a[1].optional);
+  EXPECT_EQ(a[8].kind, ScriptAction::Kind::Expect);
+  EXPECT_EQ(a[8].expect.path, "E/#1");
+  EXPECT_EQ(a[8].expect.active, false);
+  EXPECT_EQ(a[8].expect.text, "x");
+  EXPECT_EQ(std::get<double>(a[9].expect.equals), 2.5);
+  EXPECT_EQ(std::get<std::int64_t>(a[10].expect.equals), 7);
 }
 
 }  // namespace

@@ -120,6 +120,10 @@ TEST(AdNetworkEvents, RewardedVideoFollowsWhatTheViewerDoes) {
       {"skipped", true, true, AdOutcome::Skip,
        {name(E::RewardedOpened), name(E::RewardedStarted), name(E::RewardedClosed)}, 0},
       {"fails to show", true, true, AdOutcome::FailToShow, {name(E::RewardedShowFailed)}, ad_error::ShowFailed},
+      {"reward after the close", true, true, AdOutcome::RewardAfterClose,
+       {name(E::RewardedOpened), name(E::RewardedStarted), name(E::RewardedEnded), name(E::RewardedClosed),
+        name(E::RewardedGranted)},
+       0},
       {"not available", true, false, std::nullopt, {name(E::RewardedShowFailed)}, ad_error::NotAvailable},
       {"not started", false, true, std::nullopt, {name(E::RewardedShowFailed)}, ad_error::NotStarted},
   };
@@ -370,6 +374,50 @@ TEST_F(AdNetworkTest, AvailabilityChangesAreReported) {
   EXPECT_FALSE(net->isRewardedVideoAvailable());
 }
 
+TEST_F(AdNetworkTest, ALateRewardComesInTheFrameStepAfterTheClose) {
+  start();
+  net->setAppCallbacks(true);
+  net->scriptRewarded(AdOutcome::RewardAfterClose);
+  net->showRewardedVideo();
+  runToIdle();
+  frame();
+  ASSERT_EQ(events.size(), 5u);
+  ASSERT_EQ(events[3], name(AdEvent::RewardedClosed));
+  ASSERT_EQ(events[4], name(AdEvent::RewardedGranted));
+  EXPECT_EQ(eventFrames[4], eventFrames[3] + 1);
+  EXPECT_EQ(infos[4].placement.rewardName, "Reward");
+}
+
+// The program's ad settings: availability, fill and the viewer's outcomes in order.
+TEST_F(AdNetworkTest, AScriptSetsWhatIsOfferedAndWhatTheViewerDoesInOrder) {
+  AdScript script;
+  script.interstitialFill = false;
+  script.rewarded = {AdOutcome::Skip, AdOutcome::FailToShow};
+  net->apply(script);
+  start();
+  net->setAppCallbacks(true);
+  net->loadInterstitial();
+  frame();
+  EXPECT_EQ(events, (Events{name(AdEvent::InterstitialLoadFailed)}));
+
+  const auto showOne = [&] {
+    clear();
+    net->showRewardedVideo();
+    runToIdle();
+    return events;
+  };
+  EXPECT_EQ(showOne(), (Events{name(AdEvent::RewardedOpened), name(AdEvent::RewardedStarted), name(AdEvent::RewardedClosed)}));
+  EXPECT_EQ(showOne(), (Events{name(AdEvent::RewardedShowFailed)}));
+  // The list used up, the viewer watches.
+  EXPECT_EQ(showOne(), (Events{name(AdEvent::RewardedOpened), name(AdEvent::RewardedStarted), name(AdEvent::RewardedGranted),
+                               name(AdEvent::RewardedEnded), name(AdEvent::RewardedClosed)}));
+
+  AdScript none;
+  none.rewardedAvailable = false;
+  net->apply(none);
+  EXPECT_FALSE(net->isRewardedVideoAvailable());
+}
+
 TEST_F(AdNetworkTest, WithAppCallbacksOffTheGrantIsNotDelivered) {
   start();
   net->showRewardedVideo();
@@ -410,7 +458,10 @@ TEST_F(AdNetworkTest, AThrowingHandlerIsLoggedAndTheOthersStillRun) {
   EXPECT_TRUE(logLines.contains(log::Level::Error, "boom"));
 }
 
-TEST(AdAppKeySetting, ProgramSettingWinsOverTheEnvironmentAndTheDefaultIsEmpty) {
+// The key reaches the network only as the program's setting (read from
+// VELDRUN_AD_APP_KEY by the settings, tests/engine/settings_test.cpp); the
+// network never looks at the environment itself.
+TEST(AdAppKeySetting, OnlyTheProgramsSettingCountsAndTheDefaultIsEmpty) {
   struct Case {
     const char* label;
     const char* env;                      // nullptr: unset
@@ -419,7 +470,7 @@ TEST(AdAppKeySetting, ProgramSettingWinsOverTheEnvironmentAndTheDefaultIsEmpty) 
   };
   const Case cases[] = {
       {"nothing", nullptr, std::nullopt, ""},
-      {"environment", "from-env", std::nullopt, "from-env"},
+      {"environment alone", "from-env", std::nullopt, ""},
       {"setting", nullptr, std::string("from-settings"), "from-settings"},
       {"both", "from-env", std::string("from-settings"), "from-settings"},
       {"empty setting", "from-env", std::string(""), ""},

@@ -1,6 +1,7 @@
 #include "engine/assets/assets.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -85,6 +86,25 @@ TEST_F(AssetsTest, MissingTextNamesTheResourceAndTheFolder) {
     EXPECT_NE(message.find(std::string(name)), std::string::npos) << message;
     EXPECT_NE(message.find(root_.string()), std::string::npos) << message;
   }
+}
+
+// Something in the way of a table is said for what it is, not as "not found".
+TEST_F(AssetsTest, AFolderOrAPipeWhereAFileBelongsIsNamedAsSuch) {
+  fs::create_directories(root_ / "table.json");
+  ASSERT_EQ(::mkfifo((root_ / "pipe.json").c_str(), 0600), 0);
+  const std::pair<fs::path, std::string> problems[] = {
+      {root_ / "datagame.json", ""},
+      {root_ / "none.json", "is missing"},
+      {root_ / "table.json", "is a folder, not a file"},
+      {root_ / "pipe.json", "is not a regular file"},
+  };
+  for (const auto& [file, why] : problems) EXPECT_EQ(Assets::fileProblem(file), why) << file;
+
+  EXPECT_EQ(assets_.tryText("table"), std::nullopt);
+  const std::string message = missingMessage("table", false);
+  EXPECT_NE(message.find("table.json"), std::string::npos) << message;
+  EXPECT_NE(message.find("is a folder"), std::string::npos) << message;
+  EXPECT_EQ(message.find("not found"), std::string::npos) << message;
 }
 
 TEST_F(AssetsTest, SpritesResolveToPngUnderTheRoot) {

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <utility>
 #include <cstdlib>
 #include <ctime>
 #include <optional>
@@ -104,6 +107,90 @@ TEST(Calendar, InjectedMomentReplacesTheClockUntilCleared) {
 
   shared.inject(nullptr);
   EXPECT_TRUE(readsWallClock(shared, "UTC0", 0));
+}
+
+LocalTime at(int year, int month, int day, int hour, int minute, int second, int dayOfYear) {
+  LocalTime t;
+  t.year = year;
+  t.month = month;
+  t.dayOfMonth = day;
+  t.hour = hour;
+  t.minute = minute;
+  t.second = second;
+  t.dayOfYear = dayOfYear;
+  return t;
+}
+
+TEST(LocalTimeText, ReadsOnlyMomentsThatExist) {
+  const std::pair<const char*, std::optional<LocalTime>> cases[] = {
+      {"2031-12-25T23:59:58", at(2031, 12, 25, 23, 59, 58, 359)},
+      {"2024-02-29T00:00:00", at(2024, 2, 29, 0, 0, 0, 60)},
+      {"2024-12-31T12:00:00", at(2024, 12, 31, 12, 0, 0, 366)},
+      {"2023-02-29T00:00:00", std::nullopt},  // not a leap year
+      {"1900-02-29T00:00:00", std::nullopt},  // a century, not a leap year
+      {"2031-04-31T10:00:00", std::nullopt},
+      {"2031-13-01T10:00:00", std::nullopt},
+      {"2031-00-10T10:00:00", std::nullopt},
+      {"2031-01-00T10:00:00", std::nullopt},
+      {"2031-01-01T24:00:00", std::nullopt},
+      {"2031-01-01T10:60:00", std::nullopt},
+      {"2031-01-01T10:00:60", std::nullopt},
+      {"0000-01-01T00:00:00", std::nullopt},
+      {"2031-1-01T10:00:00", std::nullopt},
+      {"2031-01-01 10:00:00", std::nullopt},
+      {"2031-01-01T10:00:00Z", std::nullopt},
+      {"2031-01-01T10:00", std::nullopt},
+      {"+031-01-01T10:00:00", std::nullopt},
+      {"", std::nullopt},
+  };
+  for (const auto& [text, expected] : cases) {
+    const auto got = parseLocalTime(text);
+    ASSERT_EQ(got.has_value(), expected.has_value()) << text;
+    if (got) {
+      EXPECT_TRUE(same(*got, *expected)) << text << " read as " << describe(*got);
+      EXPECT_EQ(formatLocalTime(*got), text);
+    }
+  }
+}
+
+TEST(LocalTimeText, SecondsCarryIntoMinutesDaysMonthsAndYears) {
+  struct Case {
+    const char* from;
+    std::int64_t seconds;
+    const char* to;
+    int dayOfYear;
+  };
+  const Case cases[] = {
+      {"2031-12-31T23:59:58", 1, "2031-12-31T23:59:59", 365},
+      {"2031-12-31T23:59:58", 2, "2032-01-01T00:00:00", 1},
+      {"2024-02-28T23:00:00", 3600, "2024-02-29T00:00:00", 60},
+      {"2023-02-28T23:00:00", 3600, "2023-03-01T00:00:00", 60},
+      {"2024-03-01T00:00:00", -1, "2024-02-29T23:59:59", 60},
+      {"1970-01-01T00:00:00", -1, "1969-12-31T23:59:59", 365},
+      {"2031-06-15T08:30:00", 0, "2031-06-15T08:30:00", 166},
+      {"2031-06-15T08:30:00", 86400 * 365, "2032-06-14T08:30:00", 166},
+  };
+  for (const Case& c : cases) {
+    const LocalTime t = addSeconds(*parseLocalTime(c.from), c.seconds);
+    EXPECT_EQ(formatLocalTime(t), c.to) << c.from << " + " << c.seconds;
+    EXPECT_EQ(t.dayOfYear, c.dayOfYear) << c.from << " + " << c.seconds;
+  }
+}
+
+// A run started at a given moment: the calendar goes on with the elapsed
+// frame time, in whole seconds.
+TEST(LocalTimeText, ARunningCalendarStartsAtTheMomentAndRunsOn) {
+  double elapsed = 0;
+  Calendar c;
+  c.inject(runningFrom(*parseLocalTime("2031-12-31T23:59:00"), [&] { return elapsed; }));
+  EXPECT_EQ(formatLocalTime(c.now()), "2031-12-31T23:59:00");
+  elapsed = 59.99;
+  EXPECT_EQ(formatLocalTime(c.now()), "2031-12-31T23:59:59");
+  elapsed = 60.0;
+  EXPECT_EQ(formatLocalTime(c.now()), "2032-01-01T00:00:00");
+  EXPECT_EQ(c.now().dayOfYear, 1);
+  elapsed = std::nan("");
+  EXPECT_EQ(formatLocalTime(c.now()), "2031-12-31T23:59:00");
 }
 
 }  // namespace

@@ -56,6 +56,32 @@ TEST(InputAxes, ArrowsAndLettersMakeTheNamedAxes) {
   }
 }
 
+TEST(InputAxes, StickDeflectionJoinsTheKeysAndAResetLastsTheFrame) {
+  Input in;
+  in.setAxis("Horizontal", 0.8f);
+  in.setAxis("Vertical", -2.0f);  // past full deflection
+  in.setAxis("Sideways", 1.0f);   // not an axis
+  EXPECT_FLOAT_EQ(in.axis("Horizontal"), 0.8f);
+  EXPECT_FLOAT_EQ(in.axis("Vertical"), -1.0f);
+  EXPECT_EQ(in.axis("Sideways"), 0);
+
+  in.keyDown(Key::Left);  // the key pushes further than the stick
+  EXPECT_EQ(in.axis("Horizontal"), -1);
+  in.keyUp(Key::Left);
+  in.setAxis("Horizontal", std::nanf(""));  // a broken reading is no deflection
+  EXPECT_EQ(in.axis("Horizontal"), 0);
+
+  in.setAxis("Horizontal", 0.5f);
+  in.keyDown(Key::Up);
+  in.resetAxes();
+  EXPECT_EQ(in.axis("Horizontal"), 0);
+  EXPECT_EQ(in.axis("Vertical"), 0);
+  EXPECT_TRUE(in.keyHeld(Key::Up));  // keys themselves are not reset
+  in.beginFrame();                   // the next frame reads them again
+  EXPECT_FLOAT_EQ(in.axis("Horizontal"), 0.5f);
+  EXPECT_EQ(in.axis("Vertical"), 1);
+}
+
 TEST(InputAxes, KeyFlagsLastOneFrame) {
   Input in;
   in.keyDown(Key::Space);

@@ -30,6 +30,14 @@ TEST(Random, SeedDecidesTheSequence) {
   EXPECT_EQ(draws(a, 100), first);
 }
 
+// The program's start seeds from here: two starts must not play the same fight.
+TEST(Random, EntropySeedsDifferFromCallToCall) {
+  const std::uint64_t first = entropySeed();
+  bool differs = false;
+  for (int i = 0; i < 4 && !differs; ++i) differs = entropySeed() != first;
+  EXPECT_TRUE(differs);
+}
+
 TEST(Random, ValueReachesBothEnds) {
   // Seeds whose first draw is the lowest and the highest step.
   EXPECT_EQ(Random(5618432).value(), 0.0f);

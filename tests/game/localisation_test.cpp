@@ -15,6 +15,7 @@
 #include "engine/assets/assets.h"
 #include "engine/json/json.h"
 #include "engine/log/log.h"
+#include "engine/platform/settings.h"
 #include "engine/core/runtime.h"
 #include "engine/store/preference_store.h"
 #include "game/core/audio/sound_manager.h"
@@ -115,8 +116,13 @@ TEST_F(LangEnvironmentTest, ReadsLcAllThenLcMessagesThenLang) {
     set("LC_ALL", c.lcAll);
     set("LC_MESSAGES", c.lcMessages);
     set("LANG", c.lang);
+    // The program reads the environment once, into its settings.
+    veld::Settings s;
+    veld::readEnvironment(s);
+    veld::useSettings(s);
     EXPECT_EQ(Lang::GetLanguage(), c.expected);
   }
+  veld::useSettings({});
 }
 
 // Each test gets its own assets folder with its own text table.

@@ -73,8 +73,8 @@ struct PlatformFixture : ::testing::Test {
       r.createObject("GameManager").addComponent<FakeGoldView>(calls);
       platform(r);
     });
-    rt.registerScene("GamePlayBare", [this](veld::Runtime& r, veld::Scene&) { platform(r); });
-    rt.registerScene("Menu", [this](veld::Runtime& r, veld::Scene&) {
+    rt.registerScene("GamePlayBare", [](veld::Runtime& r, veld::Scene&) { platform(r); });
+    rt.registerScene("Menu", [](veld::Runtime& r, veld::Scene&) {
       r.createObject("HUD");
       platform(r);
     });

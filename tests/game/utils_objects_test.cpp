@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "engine/core/runtime.h"
+#include "engine/platform/settings.h"
 #include "engine/random/random.h"
 #include "engine/ui/text.h"
 #include "game/core/util/util.h"
@@ -119,17 +120,21 @@ class TinyServer {
 };
 
 TEST(UtilsConnection, ProbesOnlyTheConfiguredAddress) {
-  ::unsetenv("VELDRUN_PROBE_URL");
+  const auto probe = [](const std::string& url) {
+    veld::Settings s = veld::settings();
+    s.probeUrl = url;
+    veld::useSettings(s);
+  };
+  probe("");
   EXPECT_FALSE(Utils::IsConnection());
   {
     TinyServer server;
-    const std::string url = "http://127.0.0.1:" + std::to_string(server.port()) + "/";
-    ::setenv("VELDRUN_PROBE_URL", url.c_str(), 1);
+    probe("http://127.0.0.1:" + std::to_string(server.port()) + "/");
     EXPECT_TRUE(Utils::IsConnection());
   }
-  ::setenv("VELDRUN_PROBE_URL", "ftp://127.0.0.1/", 1);
+  probe("ftp://127.0.0.1/");
   EXPECT_FALSE(Utils::IsConnection());
-  ::unsetenv("VELDRUN_PROBE_URL");
+  probe("");
 }
 
 }  // namespace

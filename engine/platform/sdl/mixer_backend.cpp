@@ -1,13 +1,66 @@
 #include "engine/platform/sdl/mixer_backend.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/log/log.h"
 
 namespace veld {
+
+namespace {
+
+// While the device opens, the sound libraries underneath (ALSA's above all,
+// on a machine without a sound card) print their complaints straight to the
+// process's stderr. They are caught in a temporary file and go to the log
+// file instead, so the terminal shows our one warning line.
+class StderrToLog {
+ public:
+  StderrToLog() {
+    std::fflush(stderr);
+    capture_ = std::tmpfile();
+    saved_ = capture_ ? ::dup(STDERR_FILENO) : -1;
+    active_ = saved_ >= 0 && ::dup2(::fileno(capture_), STDERR_FILENO) >= 0;
+  }
+  ~StderrToLog() { restore(); }
+  StderrToLog(const StderrToLog&) = delete;
+  StderrToLog& operator=(const StderrToLog&) = delete;
+
+  void restore() {
+    if (active_) {
+      std::fflush(stderr);
+      ::dup2(saved_, STDERR_FILENO);
+      active_ = false;
+    }
+    if (saved_ >= 0) {
+      ::close(saved_);
+      saved_ = -1;
+    }
+    if (!capture_) return;
+    std::rewind(capture_);
+    char line[1024];
+    // Bounded: a library stuck in a loop of complaints cannot flood the log.
+    for (int n = 0; n < 200 && std::fgets(line, sizeof line, capture_); ++n) {
+      std::string text(line);
+      while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+      if (!text.empty()) log::info("sound device: " + text);
+    }
+    std::fclose(capture_);
+    capture_ = nullptr;
+  }
+
+ private:
+  std::FILE* capture_ = nullptr;
+  int saved_ = -1;
+  bool active_ = false;
+};
+
+}  // namespace
 
 MixerBackend::MixerBackend() = default;
 
@@ -25,12 +78,16 @@ MixerBackend::~MixerBackend() {
 
 bool MixerBackend::open() {
   if (opened_ || failed_) return opened_;
+  StderrToLog quiet;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
     failed_ = true;
-    log::warning(std::string("No sound: ") + SDL_GetError());
+    const std::string why = SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    quiet.restore();
+    log::warning("No sound device (" + why + "); playing without sound");
     return false;
   }
+  quiet.restore();
   opened_ = true;
   int freq = 0, channels = 0;
   Uint16 format = 0;

@@ -51,4 +51,23 @@ std::optional<Pixels> renderOffscreen(const DrawList& list, int width, int heigh
   return out;
 }
 
+bool savePng(const Pixels& pixels, const std::filesystem::path& file, std::string& error) {
+  if (pixels.width <= 0 || pixels.height <= 0 ||
+      pixels.argb.size() != static_cast<std::size_t>(pixels.width) * static_cast<std::size_t>(pixels.height)) {
+    error = "no picture to write";
+    return false;
+  }
+  // A view of the pixels, not a copy: SDL_image only reads them.
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(pixels.argb.data()), pixels.width,
+                                                      pixels.height, 32, pixels.width * 4, SDL_PIXELFORMAT_ARGB8888);
+  if (!s) {
+    error = SDL_GetError();
+    return false;
+  }
+  const bool ok = IMG_SavePNG(s, file.c_str()) == 0;
+  if (!ok) error = "cannot write " + file.string() + ": " + IMG_GetError();
+  SDL_FreeSurface(s);
+  return ok;
+}
+
 }  // namespace veld

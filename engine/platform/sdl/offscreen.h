@@ -2,6 +2,7 @@
 // Draws a DrawList into memory with SDL's software renderer: no window and
 // no video system, so tests and tools can look at the pixels a frame makes.
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,5 +26,9 @@ struct Pixels {
 // The reference screen scaled to width x height (letterboxed as a window
 // would be). Null, with `error` set, when SDL cannot make the renderer.
 std::optional<Pixels> renderOffscreen(const DrawList& list, int width, int height, std::string& error);
+
+// Writes the pixels as a PNG (as the window's screenshots are written).
+// False with `error` set on failure.
+bool savePng(const Pixels& pixels, const std::filesystem::path& file, std::string& error);
 
 }  // namespace veld

@@ -12,6 +12,7 @@
 #include "engine/assets/assets.h"
 #include "engine/log/log.h"
 #include "engine/ui/screen_space.h"
+#include "engine/ui/text_layout.h"
 
 namespace veld {
 
@@ -29,8 +30,8 @@ SDL_FPoint pixelsPerUnit(const CameraView& cam) {
   return {std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
 }
 
-// Text this large (screen pixels) reads better bold.
-constexpr float kBoldFrom = 22;
+// Text this large (screen pixels) reads better bold; the UI's measure knows the same size.
+constexpr float kBoldFrom = kBoldFromPixels;
 
 }  // namespace
 

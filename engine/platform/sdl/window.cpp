@@ -12,6 +12,7 @@
 #include "engine/input/input.h"
 #include "engine/log/log.h"
 #include "engine/platform/sdl/mixer_backend.h"
+#include "engine/platform/sdl/offscreen.h"
 #include "engine/platform/sdl/sdl_drawer.h"
 #include "engine/render/draw_list.h"
 #include "engine/ui/screen_space.h"
@@ -171,19 +172,16 @@ bool Window::saveScreenshot(const std::filesystem::path& file, std::string& erro
     error = std::string("cannot read the window size: ") + SDL_GetError();
     return false;
   }
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!s) {
-    error = SDL_GetError();
+  Pixels px;
+  px.width = w;
+  px.height = h;
+  px.argb.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+  if (SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, px.argb.data(), w * 4) != 0) {
+    error = std::string("cannot read the frame: ") + SDL_GetError();
     return false;
   }
-  bool ok = SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0;
-  if (!ok) error = std::string("cannot read the frame: ") + SDL_GetError();
-  if (ok && IMG_SavePNG(s, file.c_str()) != 0) {
-    ok = false;
-    error = "cannot write " + file.string() + ": " + IMG_GetError();
-  }
-  SDL_FreeSurface(s);
-  return ok;
+  // Written as the headless shots are.
+  return savePng(px, file, error);
 }
 
 void Window::present() { SDL_RenderPresent(impl_->renderer); }

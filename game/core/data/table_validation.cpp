@@ -137,7 +137,11 @@ std::string ResourceFile(const char* name) {
 void Require(const char* name, std::string (*check)(std::string_view, std::string_view)) {
   const std::string file = ResourceFile(name);
   const auto text = veld::assets().tryText(name);
-  if (!text) throw TableError(file + ": the packaged table " + Quoted(name) + " is missing");
+  if (!text) {
+    // A folder or a device where the table belongs is said as such, not as missing.
+    const std::string why = veld::Assets::fileProblem(file);
+    throw TableError(file + ": the packaged table " + Quoted(name) + " " + (why.empty() ? "cannot be read" : why));
+  }
   const std::string fault = check(*text, file);
   if (!fault.empty()) throw TableError(fault);
 }
@@ -152,7 +156,29 @@ std::string GameTables::CheckTutorial(std::string_view text, std::string_view fi
   return CheckTable(text, file, kTutorial);
 }
 
+std::string GameTables::CheckStrings(std::string_view text, std::string_view fileName) {
+  const std::string file(fileName);
+  std::optional<Document> doc;
+  try {
+    doc.emplace(Document::parse(text, file));
+  } catch (const veld::json::ParseError& e) {
+    return file + ": not valid JSON: " + e.what();
+  }
+  const Value& root = doc->root();
+  if (!root.isObject()) return file + ": the table must be a JSON object of languages";
+  for (const char* language : {"en", "vi"}) {
+    if (!root.has(language)) return file + ": language " + Quoted(language) + " is missing";
+    const Value& texts = root.at(language);
+    if (!texts.isObject()) return file + ": language " + Quoted(language) + " must be an object of texts";
+    for (const std::string& key : texts.keys())
+      if (!texts.at(key).isString())
+        return file + ": language " + Quoted(language) + ": text " + Quoted(key) + " must be a JSON string";
+  }
+  return {};
+}
+
 void GameTables::Validate() {
   Require(GlobalData::KEYDATA::datagame, &GameTables::CheckDatagame);
   Require(GlobalData::KEYDATA::tutorial, &GameTables::CheckTutorial);
+  Require("cod_strings", &GameTables::CheckStrings);
 }

@@ -14,12 +14,15 @@ struct TableError : std::runtime_error {
 
 class GameTables {
  public:
-  // Checks the packaged "datagame" and "tutorial" tables; raises TableError
-  // on the first fault found.
+  // Checks the packaged "datagame", "tutorial" and "cod_strings" tables;
+  // raises TableError on the first fault found.
   static void Validate();
 
   // The first fault of a table text, or the empty text when it is sound.
   // `file` names the table in the message.
   static std::string CheckDatagame(std::string_view text, std::string_view file);
   static std::string CheckTutorial(std::string_view text, std::string_view file);
+  // The UI text table: an object with the languages the game serves ("en",
+  // "vi"), each an object of texts.
+  static std::string CheckStrings(std::string_view text, std::string_view file);
 };

@@ -1,7 +1,8 @@
 #include "game/core/util/lang.h"
 
-#include <cstdlib>
 #include <utility>
+
+#include "engine/platform/settings.h"
 
 namespace {
 
@@ -10,14 +11,8 @@ std::function<std::string()>& localeSource() {
   return source;
 }
 
-// POSIX order: LC_ALL overrides LC_MESSAGES, which overrides LANG.
-std::string environmentLocale() {
-  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-    const char* value = std::getenv(name);
-    if (value && *value) return value;
-  }
-  return {};
-}
+// The program's settings read it from LC_ALL, LC_MESSAGES and LANG.
+std::string environmentLocale() { return veld::settings().locale; }
 
 bool isAsciiLetter(char ch) { return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z'); }
 

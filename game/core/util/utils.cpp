@@ -12,6 +12,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/core/runtime.h"
+#include "engine/platform/settings.h"
 #include "engine/random/random.h"
 #include "engine/text/number_text.h"
 #include "engine/ui/screen_space.h"
@@ -223,8 +224,8 @@ bool Utils::IsValidEmail(const std::string& email) {
 }
 
 bool Utils::IsConnection() {
-  const char* url = std::getenv("VELDRUN_PROBE_URL");
-  return url && *url && probeHttp(url);
+  const std::string& url = veld::settings().probeUrl;
+  return !url.empty() && probeHttp(url);
 }
 
 std::string Utils::RandomName() { return UtilsNames::RandomName(); }

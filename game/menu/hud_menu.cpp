@@ -1,0 +1,1 @@
+#include "game/menu/hud_menu.h"
