@@ -1,21 +1,26 @@
 #pragma once
-// The player's hero skill player on "SkillPlayer_Manager". The fighter calls
-// a hero's release step 0.25 s after a skill button is let go, the aiming
-// gauge calls its wind-up every frame while the button is held, and every
-// cast ends in the common end step, which hands the controls back.
+// The player's hero skill player on "SkillPlayer_Manager". The aiming gauge
+// calls a hero's wind-up every frame while a skill button is held, the
+// fighter calls its release step 0.25 s after the button is let go, and
+// every cast ends in the common end step, which hands the controls back.
 //
-// The per-hero routines are not written yet: each release only waits and
-// runs the common end, so the fight's release path, gauge and hand-back work.
+// Kestrin's routines are written (skill_player_kestrin.cpp). The other
+// heroes' releases still only wait and run the common end, so the fight's
+// release path, gauge and hand-back work for every hero.
+#include <cstdint>
 #include <string>
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
+#include "engine/core/math.h"
 #include "engine/time/sequence.h"
 #include "game/fight/fight_fwd.h"
+#include "game/skills/skill_steps.h"
 
 namespace veld {
 class SceneObject;
 }
+class ListSound;
 
 namespace Veldrun::Manager {
 
@@ -23,6 +28,8 @@ class SkillPlayerManager : public veld::Component {
   VELD_TYPE("Veldrun.Manager.SkillPlayerManager")
 
  public:
+  SkillPlayerManager();
+
   // The first skill player whose first frame ran; later ones are ignored while it lives.
   static veld::Handle<SkillPlayerManager> Instance;
 
@@ -37,6 +44,20 @@ class SkillPlayerManager : public veld::Component {
   // ---- per-cast memory ----
   int countTimePower = 0;                                 // lit gauge segments minus one, from the gauge
   float posColliderDefaultX = 0, posColliderDefaultY = 0;  // where "SetCollider" rests
+  veld::Handle<veld::SceneObject> skill_harvik, skill1_jin, eff;  // holders single heroes use during a cast
+  bool playSound = false;  // Jinsai's skill-3 charge clip has played this charge
+
+  // ---- templates (set in the scene) ----
+  std::string objSkill1, objSkill2, objSkill3, eff_HandSkill;                     // Kestrin
+  std::string Brovak_Skill1, Brovak_Skill2, Brovak_Skill3, ultimate_SkillBrovak;  // Brovak (+ Kestrin's transformed volley)
+  std::string PELLOW_Skill2, PELLOW_Ultimate;
+  std::string HARVIK_Skill1, HARVIK_Skill2, HARVIK_Skill3;
+  std::string ALDRAKE_Skill1, ALDRAKE_Skill2, ALDRAKE_Skill3;
+  std::string MORCANT_Skill2, MORCANT_Skill3, MORCANT_Ultimate;
+  std::string JINSAI_Skill2, eff_SkillUltimate;
+  std::string ILVANE_Skill1, ILVANE_Skill2, ILVANE_Skill3;
+  std::string THRENN_SKill2, THRENN_Skill3;
+  std::string RASKEL_Skill2, RASKEL_Ultimate, RASKEL_Skill3, eff_Boom, powerUp_skill2;
 
   // ---- wind-up, every frame while a skill button is held (fighter order 0..9) ----
   void PowerKestrin(float skillStt);
@@ -66,22 +87,51 @@ class SkillPlayerManager : public veld::Component {
   void Skill(int character, const std::string& stt);
 
   // Ends the cast under way at once (a hit interrupted its wind-up or a
-  // release was refused): the ultimate state it raised is cleared, the
-  // controls come back, and no end step of it runs later.
+  // release was refused): its timed steps stop, the glows of its wind-up go
+  // off, the ultimate state it raised is cleared (the time scale is left
+  // alone) and the controls come back.
   void CancelCast();
 
   // Fills empty links from the current instances.
   void CheckPlayerIsNull();
 
-  // The common end after t seconds of game time.
-  veld::Sequence IEEndSkill(float t);
+  // ---- timed sequences ----
+  veld::Sequence IEStartSkill_Kestrin(float t);
+  veld::Sequence IEEndSkill(float t);  // Kestrin's end
+  // The end of a hero whose routines are not written yet: the common end after t.
+  veld::Sequence IEEndSkill_Common(float t);
+
+  // The fight's sound bank (GameView.soundManager) and this skill player's own.
+  ListSound* GameBank();
+  ListSound* OwnBank();
 
  protected:
   void onFirstFrame() override;
 
  private:
-  // The hand-back every end step shares.
-  void CommonEnd();
+  // The hand-back every end step shares, around the hero's clean-up.
+  void CommonEnd(void (SkillPlayerManager::*cleanUp)(float));
+  // Ultimate state: raised by a wind-up, cleared by the end (with the time
+  // scale) or by a cancel (without).
+  void UltimateStart(bool ownCollidersOff);
+  void UltimateEnd(bool resetTimeScale);
+  // Clean-up of one hero for the skill number found in PlayerView.skillStt.
+  void CleanUpKestrin(float stt);  // glows and proxy; no ultimate
+  void EndKestrin(float stt);      // the end step's clean-up: the above, and the ultimate end for skill 3
+  void CleanUpNone(float) {}
+  veld::Sequence KestrinVolley();
+  // The fighter, found by the hero's object name or, failing that, as the
+  // shown hero of that fighter order under "ListPlayer".
+  void FindPlayer(const char* objectName, int fighterOrder);
+  veld::SceneObject* EnemyAnchor() const;  // the opponent's child 6
+  float EnemyX() const;
+  void StartCast(veld::Sequence seq);
+  void StartEnd(veld::Sequence seq);
+  void HandBack();
+
+  Veldrun::Skills::SkillSteps steps_;
+  bool proxySaved_ = false;  // "SetCollider" was moved by a beam and has a place to go back to
+  bool holding_ = false;     // a wind-up has run since the last release or cancel
 };
 
 }  // namespace Veldrun::Manager

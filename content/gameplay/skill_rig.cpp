@@ -1,0 +1,86 @@
+// What the hero skills need of the fighters and the camera beyond the
+// fight's own rig: the orbs carry trigger colliders, the weapon anchor has
+// its muzzle and two more glows, and the camera's child 7 is the cut-in
+// panel of Jinsai's ultimate.
+#include <string>
+
+#include "content/builder.h"
+#include "content/gameplay/skill_templates.h"
+#include "engine/core/object.h"
+#include "engine/physics/circle_collider.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/skills/skill_children.h"
+#include "game/skills/skill_vocabulary.h"
+
+namespace content::gameplay {
+
+namespace {
+
+using Veldrun::Skills::CameraSkillChild;
+using Veldrun::Skills::EnemySkillChild;
+using Veldrun::Skills::GlowChild;
+using Veldrun::Skills::HeroSkillChild;
+using Veldrun::Skills::HitTag;
+
+constexpr float kOrbRadius = 0.45f;
+
+void orbCollider(veld::SceneObject& orb, const char* tag) {
+  orb.setTag(tag);
+  orb.addComponent<veld::CircleCollider>(kOrbRadius).setTrigger(true);
+}
+
+// A hero's orb: hidden until the wind-up shows it.
+void heroOrb(veld::SceneObject* orb, veld::Color color) {
+  if (!orb) return;
+  auto& s = orb->addComponent<veld::SpriteRenderer>();
+  s.setSprite("Sprites/Effects/glow");
+  s.setSize({1.1f, 1.1f});
+  s.setColor(color);
+  s.setSorting(8, 0);
+  orbCollider(*orb, HitTag::kSkillPlayer1);
+  orb->setActive(false);
+}
+
+// The weapon anchor: glow 0, then a spare glow, the muzzle and glow 3.
+void weapon(veld::SceneObject* fighter) {
+  veld::SceneObject* w = fighter ? fighter->findChild("Rig/Weapon") : nullptr;
+  if (!w) return;
+  const char* names[] = {"Glow", "Effect1", "Muzzle", "Effect3"};
+  for (std::size_t i = w->childCount(); i <= GlowChild::kEffect3; ++i) {
+    veld::SceneObject& c = w->createChild(names[i]);
+    if (i == GlowChild::kEffect2) continue;  // the muzzle is a point
+    auto& s = c.addComponent<veld::SpriteRenderer>();
+    s.setSprite("Sprites/Effects/glow");
+    s.setSize({0.9f, 0.9f});
+    s.setColor({1, 0.85f, 0.35f, 1});
+    s.setSorting(7, 0);
+    c.setActive(false);
+  }
+}
+
+}  // namespace
+
+void dressForSkills(veld::SceneObject& heroes, veld::SceneObject& foes, veld::SceneObject& camera) {
+  for (std::size_t i = 0; i < heroes.childCount(); ++i) {
+    veld::SceneObject* h = heroes.child(i);
+    heroOrb(h->child(HeroSkillChild::kOrb), {0.4f, 1, 0.95f, 1});
+    heroOrb(h->child(HeroSkillChild::kOrbTransformed), {1, 0.95f, 0.55f, 1});
+    weapon(h);
+  }
+  for (std::size_t i = 0; i < foes.childCount(); ++i) {
+    veld::SceneObject* e = foes.child(i);
+    if (veld::SceneObject* orb = e->child(EnemySkillChild::kOrb)) orbCollider(*orb, HitTag::kSkillBoss1);
+    weapon(e);
+  }
+  if (veld::SceneObject* panel = camera.child(CameraSkillChild::kCutIn)) {
+    panel->setName("JinsaiCutIn");
+    auto& s = panel->addComponent<veld::SpriteRenderer>();
+    s.setSprite("Sprites/Heroes/0/avatar");
+    s.setSize({6, 3});
+    s.setColor({1, 1, 1, 0.95f});
+    s.setSorting(9, 5);
+    panel->setActive(false);
+  }
+}
+
+}  // namespace content::gameplay
