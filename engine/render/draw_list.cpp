@@ -20,13 +20,39 @@ std::vector<const DrawItem*> DrawList::sorted() const {
   return out;
 }
 
+namespace {
+DrawClipSource clipSource = nullptr;
+}  // namespace
+
+void setDrawClipSource(DrawClipSource source) { clipSource = source; }
+
+void DrawList::clipFrom(std::size_t first, Vec2 min, Vec2 max) {
+  for (std::size_t i = first; i < items_.size(); ++i) {
+    DrawItem& it = items_[i];
+    if (it.space != DrawSpace::Screen) continue;
+    if (it.clipped) {
+      it.clipMin = {std::max(it.clipMin.x, min.x), std::max(it.clipMin.y, min.y)};
+      it.clipMax = {std::min(it.clipMax.x, max.x), std::min(it.clipMax.y, max.y)};
+    } else {
+      it.clipped = true;
+      it.clipMin = min;
+      it.clipMax = max;
+    }
+  }
+}
+
 void collectDrawList(DrawList& out) {
   Runtime& rt = Runtime::current();
   if (const Camera* cam = Camera::current()) out.camera = cam->view();
   rt.forEachObject(false, [&](SceneObject& o) {
+    const std::optional<DrawClip> clip = clipSource ? clipSource(o) : std::nullopt;
     for (auto& c : o.components()) {
       if (!c->isActiveAndEnabled()) continue;
-      if (auto* d = dynamic_cast<const Drawable*>(c.get())) d->draw(out);
+      if (auto* d = dynamic_cast<const Drawable*>(c.get())) {
+        const std::size_t first = out.items().size();
+        d->draw(out);
+        if (clip) out.clipFrom(first, clip->min, clip->max);
+      }
     }
     return true;
   });
