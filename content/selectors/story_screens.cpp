@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/selectors/demo_parts.h"
+#include "engine/core/links.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
@@ -19,6 +20,29 @@
 namespace content::selectors {
 
 namespace {
+
+// The menu controller as far as the story pickers read it: the demo has no
+// menu around it, so this one keeps only the story board's links and none
+// of the menu's own steps (wallet, switches, back key, write-back).
+class StoryPickerMenu final : public HUDMenu {
+  VELD_TYPE("Selectors.StoryPickerMenu")
+
+ public:
+  const veld::LinkTable* links() const override {
+    static const veld::Links<StoryPickerMenu> table{
+        VELD_LINK(pn_StoryPlay),
+        VELD_LINK(storyPlay_Manager),
+    };
+    return &table;
+  }
+
+ protected:
+  void onCreate() override {}
+  void onFirstFrame() override {}
+  void onFrame() override {}
+  void onDisable() override {}
+  void onDestroy() override {}
+};
 
 using veld::Color;
 using veld::Vec2;
@@ -145,13 +169,12 @@ Node stageList(Node board, HUDMenu& menu, veld::SpriteRenderer& preview) {
 std::vector<DemoScreen> buildStoryScreens(DemoContext& c) {
   // The menu controller the pickers read.
   Node hud = root(c.rt, "HUD");
-  auto& menu = hud.component<HUDMenu>();
+  auto& menu = hud.component<StoryPickerMenu>();
   for (int id = 0; id < 10; ++id) menu.lstSpriHeros.push_back("Sprites/Heroes/" + std::to_string(id) + "/avatar");
   menu.sprLockChar_Small = "Sprites/Icons/lock";
 
   // The story stage in the world; child 2 is the opponent preview.
   Node stage = root(c.rt, "storyPlay_Manager").active(false);
-  menu.storyPlay_Manager = &stage.object();
   stage.child("Pedestal").at(worldAt({1090, 330})).with<veld::SpriteRenderer>([](veld::SpriteRenderer& s) {
     s.setSprite("Sprites/Effects/glow");
     s.setSize({4, 4});
@@ -176,7 +199,6 @@ std::vector<DemoScreen> buildStoryScreens(DemoContext& c) {
   boardRect.anchorMin = {0, 0};
   boardRect.anchorMax = {1, 1};
   boardRect.sizeDelta = {0, 0};
-  menu.pn_StoryPlay = &board.object();
   Node row = stageRow(board);                                                                  // child 0
   Node list = stageList(board, menu, preview);                                                 // child 1
   uiText(board, "Title", {640, 170}, {1000, 44}, "STORY STAGE PICKER", 26);                    // child 2
