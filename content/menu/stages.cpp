@@ -133,7 +133,7 @@ void buildStages(MenuParts& m) {
     p.component<veld::Skeleton>().setSorting(3, 0);
     sprite(hidden(p.child("Aura")), "Sprites/Effects/glow", {4, 4}, 2, 0, {0.6f, 0.8f, 1, 0.6f});
   }
-  Node ring = heroes.child("Ring");
+  Node ring = heroes.child("listIcon");
   for (int id = 0; id < 10; ++id) {
     Node icon = ring.child("Icon" + std::to_string(id)).at(worldAt({60, 110 + 55.0f * static_cast<float>(id)}));
     icon.scale({0.1071429f, 0.1071429f, 0});

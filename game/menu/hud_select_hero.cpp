@@ -24,7 +24,7 @@ const veld::LinkTable* HUDSelectHero::links() const {
       VELD_LINK(popup_Unlock),
       VELD_LINK(popup_buyTransform),
       VELD_LINK(btnBuyTransform),
-      VELD_LINK(txt_NameHeroes),
+      VELD_LINK(txt_NameHeroes, "./pn_HeroProfile/txt_NameHeroes"),
       VELD_LINK(lst_VariableChar, "txtHealth", "txtMana", "txtArmor", "txtResist", "txtMelee", "txtSpell"),
       VELD_LINK(lst_LevelAllChar, "gridHeroes/#0/txtLevel", "gridHeroes/#1/txtLevel", "gridHeroes/#2/txtLevel",
                 "gridHeroes/#3/txtLevel", "gridHeroes/#4/txtLevel", "gridHeroes/#5/txtLevel", "gridHeroes/#6/txtLevel",
