@@ -442,7 +442,7 @@ TEST_F(MenuContract, RunsFromAnyStoredStartWithoutAnErrorLine) {
        }},
   };
   for (const StoredStart& start : starts) {
-    store.deleteAll();
+    fresh();
     start.prepare(store);
     lines.clear();
     load();

@@ -40,6 +40,11 @@ struct MenuScene : veld::test::SceneHarness {
     for (int id = 1; id <= unlocked; ++id) store.setString("enemyUnlock" + std::to_string(id), "True");
   }
 
+  // Leaves the running menu (which writes its wallet back) and empties the store.
+  void fresh() {
+    ASSERT_TRUE(rt.loadScene("Empty"));
+    store.deleteAll();
+  }
   void load() { ASSERT_TRUE(rt.loadScene("Menu")); }
   void start() {
     load();
