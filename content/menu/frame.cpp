@@ -61,12 +61,15 @@ void buildFrame(MenuParts& m) {
   panel.component<veld::CanvasGroup>();
   settingsAnimator(panel);
   label(panel, "Title", {0, -125}, {320, 40}, "SETTINGS", 32, kGold);
-  Node sound = inBox(panel, "btnSound", {-80, -55}, {130, 70});
-  buttonOn(sound, "Sprites/UI/button", kGreen, "SOUND", 22);  // bound by the menu controller
-  Node music = inBox(panel, "btnMusic", {80, -55}, {130, 70});
-  buttonOn(music, "Sprites/UI/button", kGreen, "MUSIC", 22);
-  bind(button(panel, "btnLeaderboard", {-80, 30}, {130, 60}, "RANKS", kBlue, 20), m.hud, &HUDMenu::ShowLeaderBroad);
-  bind(button(panel, "btnAchievement", {80, 30}, {130, 60}, "AWARDS", kBlue, 20), m.hud, &HUDMenu::ShowAchievementBoard);
+  // The two switches show their state as their picture; bound by the menu controller.
+  Node sound = inBox(panel, "btnSound", {-80, -70}, {64, 64});
+  buttonOn(sound, "Sprites/Menu/sound_on", {1, 1, 1, 1});
+  label(panel, "SoundCaption", {-80, -25}, {130, 26}, "SOUND", 20, kPaper);
+  Node music = inBox(panel, "btnMusic", {80, -70}, {64, 64});
+  buttonOn(music, "Sprites/Menu/music_on", {1, 1, 1, 1});
+  label(panel, "MusicCaption", {80, -25}, {130, 26}, "MUSIC", 20, kPaper);
+  bind(button(panel, "btnLeaderboard", {-80, 35}, {130, 56}, "RANKS", kBlue, 20), m.hud, &HUDMenu::ShowLeaderBroad);
+  bind(button(panel, "btnAchievement", {80, 35}, {130, 56}, "AWARDS", kBlue, 20), m.hud, &HUDMenu::ShowAchievementBoard);
   bind(button(panel, "btnQuit", {-80, 110}, {130, 60}, "QUIT", kRed, 22), m.hud, &HUDMenu::OnClickExitGame);
   bind(button(panel, "btnCloseSetting", {80, 110}, {130, 60}, "CLOSE", kGrey, 22), m.hud, &HUDMenu::ClosePnSetting);
 }

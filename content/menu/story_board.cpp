@@ -57,7 +57,7 @@ void bossIcon(Node grid, int k, HUDMenu& hud) {
   press.component<BossSelect>().hudMenu = &hud;
   Node lock = inBox(icon, "Lock", {45, -40}, {44, 44});  // 4
   imageOn(lock, "Sprites/Icons/lock");
-  label(icon, "Number", {-50, 52}, {50, 34}, std::to_string(k + 1), 26, kGold);  // 5
+  label(icon, "Number", {50, 50}, {50, 34}, std::to_string(k + 1), 26, kGold);  // 5
   Node frame = hidden(inBox(icon, "Frame", {0, 0}, {158, 148}));  // 6
   imageOn(frame, "Sprites/Menu/select_frame");
 }
