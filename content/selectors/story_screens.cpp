@@ -103,7 +103,7 @@ Node stageRow(Node board) {
 
 // The list form: entries going up from stage 1, a gold centre mark, and
 // covers above and below the window so the list shows only through it.
-Node stageList(Node board, HUDMenu& menu, veld::SpriteRenderer& preview) {
+Node stageList(Node board) {
   Node list = uiBox(board, "StoryList", {640, 400}, {360, 440}).active(false);
   Node back = list.child("ListBack");
   centred(back, {400, 440});
@@ -149,18 +149,13 @@ Node stageList(Node board, HUDMenu& menu, veld::SpriteRenderer& preview) {
     centredText(b, "Caption", {120, 64}, text, 26, {0.08f, 0.1f, 0.06f, 1});
     return b;
   };
-  Node up = buttonAt("ScrollUpButton", {260, 80}, "UP");
-  Node down = buttonAt("ScrollDownButton", {260, -80}, "DOWN");
+  buttonAt("ScrollUpButton", {260, 80}, "UP");
+  buttonAt("ScrollDownButton", {260, -80}, "DOWN");
 
   auto& view = list.component<veld::ScrollView>();
   view.content = &content.component<veld::UIRect>();
   view.horizontal = false;
-  auto& form = list.component<UIVerticalList>();
-  form._center = &centre.component<veld::UIRect>();
-  form.ScrollUpButton = &up.object();
-  form.ScrollDownButton = &down.object();
-  form.hudmenu = &menu;
-  form.sprEnemy = &preview;
+  list.component<UIVerticalList>();  // its links are its own table's
   return list;
 }
 
@@ -200,7 +195,7 @@ std::vector<DemoScreen> buildStoryScreens(DemoContext& c) {
   boardRect.anchorMax = {1, 1};
   boardRect.sizeDelta = {0, 0};
   Node row = stageRow(board);                                                                  // child 0
-  Node list = stageList(board, menu, preview);                                                 // child 1
+  Node list = stageList(board);                                                 // child 1
   uiText(board, "Title", {640, 170}, {1000, 44}, "STORY STAGE PICKER", 26);                    // child 2
   uiText(board, "OpponentCaption", {1090, 470}, {320, 40}, "OPPONENT", 26, {1, 0.7f, 0.5f, 1});  // child 3
   uiText(board, "StageCaption", {250, 250}, {320, 40}, "STAGE", 30, {1, 0.85f, 0.45f, 1});      // child 4
@@ -208,7 +203,6 @@ std::vector<DemoScreen> buildStoryScreens(DemoContext& c) {
          {0.8f, 0.85f, 1, 1});                                                                 // child 5
   Node itemSTT = uiBox(board, "itemSTT", {250, 330}, {320, 130});                              // child 6
   centredText(itemSTT, "Label", {320, 130}, "", 110, {1, 0.9f, 0.55f, 1});
-  list.component<UIVerticalList>().itemSTT = &itemSTT.object();
 
   return {
       {"Story", "The row: drag or use the arrow keys. It opens at the stored story opponent (\"idEnemy\").",
