@@ -163,7 +163,8 @@ void buildStages(MenuParts& m) {
       b.setTrigger(true);
     });
   }
-  sprite(heroes.child("listHero").at(worldAt({880, 400})), "Sprites/Heroes/0/idle", {3.2f, 3.2f}, 2);
+  // The centred hero's big picture, shown by the profile.
+  sprite(hidden(heroes.child("listHero")).at(worldAt({880, 400})), "Sprites/Heroes/0/idle", {3.2f, 3.2f}, 2);
 }
 
 }  // namespace content::menu
