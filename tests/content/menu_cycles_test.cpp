@@ -17,8 +17,13 @@ namespace {
 
 using menu_test::MenuScene;
 
-// Resident memory of this process in bytes (0 where it cannot be read).
+// Resident memory of this process in bytes (0 where it cannot be read, and
+// under AddressSanitizer, whose quarantine holds freed memory for a while;
+// its leak check covers that build).
 std::size_t residentBytes() {
+#if defined(__SANITIZE_ADDRESS__)
+  return 0;
+#endif
   std::ifstream statm("/proc/self/statm");
   std::size_t pages = 0, resident = 0;
   if (!(statm >> pages >> resident)) return 0;
