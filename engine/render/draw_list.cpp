@@ -47,6 +47,25 @@ bool Drawable::worldBounds(Vec2& lo, Vec2& hi) const {
   }
   scratch.clear();
   return any;
+namespace {
+DrawClipSource clipSource = nullptr;
+}  // namespace
+
+void setDrawClipSource(DrawClipSource source) { clipSource = source; }
+
+void DrawList::clipFrom(std::size_t first, Vec2 min, Vec2 max) {
+  for (std::size_t i = first; i < items_.size(); ++i) {
+    DrawItem& it = items_[i];
+    if (it.space != DrawSpace::Screen) continue;
+    if (it.clipped) {
+      it.clipMin = {std::max(it.clipMin.x, min.x), std::max(it.clipMin.y, min.y)};
+      it.clipMax = {std::min(it.clipMax.x, max.x), std::min(it.clipMax.y, max.y)};
+    } else {
+      it.clipped = true;
+      it.clipMin = min;
+      it.clipMax = max;
+    }
+  }
 }
 
 void collectDrawList(DrawList& out) {
@@ -64,9 +83,14 @@ void collectDrawList(DrawList& out) {
   rt.forEachObject(false, [&](SceneObject& o) {
     const UiStacking::Key key = stacking.visit(o);
     const std::size_t first = all.items().size();
+    const std::optional<DrawClip> clip = clipSource ? clipSource(o) : std::nullopt;
     for (auto& c : o.components()) {
       if (!c->isActiveAndEnabled()) continue;
-      if (auto* d = dynamic_cast<const Drawable*>(c.get())) d->draw(all);
+      if (auto* d = dynamic_cast<const Drawable*>(c.get())) {
+        const std::size_t from = all.items().size();
+        d->draw(all);
+        if (clip) all.clipFrom(from, clip->min, clip->max);
+      }
     }
     if (all.items().size() > first) spans.push_back({key, first, all.items().size()});
     return true;

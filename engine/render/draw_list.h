@@ -3,6 +3,7 @@
 // must not change any state; the desktop backend turns it into pixels and
 // headless runs skip it (tests may inspect it).
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -41,6 +42,9 @@ struct DrawItem {
   int align = 1;        // 0 left, 1 centre, 2 right
   // Lines: from center to `end`, `size.x` thick.
   Vec2 end;
+  // Screen items only: shown inside this rectangle alone (reference pixels, y down).
+  bool clipped = false;
+  Vec2 clipMin, clipMax;
 };
 
 struct CameraView {
@@ -57,6 +61,8 @@ class DrawList {
     items_.push_back(std::move(item));
   }
   const std::vector<DrawItem>& items() const { return items_; }
+  // Clips the screen items from `first` on to the rectangle (intersecting a clip they have).
+  void clipFrom(std::size_t first, Vec2 min, Vec2 max);
   // World first (by layer, order, insertion), then screen space on top.
   std::vector<const DrawItem*> sorted() const;
   void clear() { items_.clear(); }
@@ -77,6 +83,15 @@ class Drawable {
   // when it adds none. The default draws into a scratch list to find out.
   virtual bool worldBounds(Vec2& lo, Vec2& hi) const;
 };
+
+class SceneObject;
+// The screen rectangle that clips what an object shows (a scrolling
+// viewport), when one does; set by the UI layer.
+struct DrawClip {
+  Vec2 min, max;
+};
+using DrawClipSource = std::optional<DrawClip> (*)(const SceneObject&);
+void setDrawClipSource(DrawClipSource source);
 
 // Collects the draw items of every active, enabled drawable component, in
 // tree order with the UI's layers stacked (engine/ui/canvas.h).

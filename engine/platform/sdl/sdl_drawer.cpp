@@ -121,7 +121,22 @@ void SdlDrawer::draw(const DrawList& list) {
   const std::vector<const DrawItem*> items = list.sorted();
   loadNewSprites(items);
   clear(list.camera);
-  for (const DrawItem* item : items) drawItem(*item, list.camera);
+  bool clipping = false;
+  for (const DrawItem* item : items) {
+    // A scrolling viewport shows its content inside its own rectangle only.
+    if (item->clipped) {
+      const SDL_Rect r{static_cast<int>(std::floor(item->clipMin.x)), static_cast<int>(std::floor(item->clipMin.y)),
+                       std::max(0, static_cast<int>(std::ceil(item->clipMax.x - std::floor(item->clipMin.x)))),
+                       std::max(0, static_cast<int>(std::ceil(item->clipMax.y - std::floor(item->clipMin.y))))};
+      SDL_RenderSetClipRect(renderer_, &r);
+      clipping = true;
+    } else if (clipping) {
+      SDL_RenderSetClipRect(renderer_, nullptr);
+      clipping = false;
+    }
+    drawItem(*item, list.camera);
+  }
+  if (clipping) SDL_RenderSetClipRect(renderer_, nullptr);
   text_.endFrame();
 }
 
