@@ -41,6 +41,7 @@ void registerFightEffects(veld::Runtime& rt);
 
 // Bones, clips and the animator graph (fighter_moves.cpp).
 void rigSkeleton(veld::Skeleton& s, int heroId, bool facingLeft);
-void rigAnimator(veld::Animator& a);
+// The opponent's graph also turns its release after a dash (countSTT 0.4) into its melee.
+void rigAnimator(veld::Animator& a, bool opponent = false);
 
 }  // namespace content::gameplay
