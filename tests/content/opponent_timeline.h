@@ -44,6 +44,7 @@ class Timeline {
   void attach(EnemyView& e, double now) {
     enemy_ = &e;
     start_ = now;
+    now_ = now;
     last_ = snapshot(e);
     e.skillCalls = [this](std::string_view op, const std::string& stt) {
       events_.push_back({now_ - start_, std::string(op) + " " + stt});
