@@ -24,6 +24,7 @@ struct FightEffects {
   static constexpr const char* kCrit = "FX/Crit";                // critical-hit mark
   static constexpr const char* kSpark = "FX/Spark";              // the hero's own melee spark
   static constexpr const char* kRestoreAura = "FX/RestoreAura";  // the charge aura copy
+  static constexpr const char* kFallingShard = "FX/FallingShard";  // a falling skill-3 shard that strikes once
 };
 
 // Skins of every fighter skeleton.
