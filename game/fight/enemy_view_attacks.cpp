@@ -260,9 +260,12 @@ veld::Sequence EnemyView::IEUnActive(float t) {
 }
 
 void EnemyView::onAfterFrame() {
+  if (hookAttached_ && isSkill) UpdateLocal();
+}
+
+void EnemyView::UpdateLocal() {
   // The hook only follows the hero's angle: the skill numbers never name a
   // bone turn, so the head and hands keep their pose.
-  if (!hookAttached_ || !isSkill) return;
   if (veld::SceneObject* target = Target()) angle = GetAngle(target->position(), object().position());
 }
 

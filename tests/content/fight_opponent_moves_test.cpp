@@ -525,6 +525,26 @@ TEST_F(OpponentMoves, DashAndTransformSkinNeedNoRelease) {
   EXPECT_FLOAT_EQ(e->sttSkill, 0.5f);
 }
 
+// During a release the opponent keeps the angle from the hero to itself; once the skill ends it stops.
+TEST_F(OpponentMoves, ReleaseFollowsTheHerosAngleUntilItsEnd) {
+  held();
+  EnemyView* e = enemy();
+  place(e->object(), 2, -2);
+  place(hero()->object(), -3, -7);
+  drawAlways(0);
+  e->Power("0.3");
+  runFor(0.5 + 2.0 / 60);
+  ASSERT_TRUE(e->isSkill);
+  EXPECT_NEAR(e->angle, 45, 1e-3);
+  place(hero()->object(), 7, -7);
+  frames(1);
+  EXPECT_NEAR(e->angle, 135, 1e-3);
+  ASSERT_TRUE(runUntil([&] { return !e->isSkill; }, 2));
+  place(hero()->object(), 2, 3);
+  frames(1);
+  EXPECT_NEAR(e->angle, 135, 1e-3);
+}
+
 // The skill text is the number with one decimal and a point, whatever the locale.
 TEST_F(OpponentMoves, SkillTextsKeepTheirPointInAnyLocale) {
   held();
