@@ -156,6 +156,25 @@ class PlayerView : public Core::View::ViewScript {
   veld::Sequence IEEndAnimation(float t);
   veld::Sequence IEEndHit(float t);
 
+  // ---- hits taken (player_view_hits.cpp) ----
+  // The opponent's tagged colliders turn into damage here; the hero's dash
+  // stops on the opponent's body (and becomes its melee) or on a wall.
+  void onTriggerEnter(veld::Collider& other) override;
+  void onTriggerExit(veld::Collider& other) override;
+  void onCollisionEnter(veld::Collider& other) override;
+  // A hit while a skill button is held: the hold ends and its button locks
+  // (the hero's controls own it; a stand-in until they come).
+  void InterruptHeldSkill();
+
+ private:
+  void SkillHitTaken(veld::Collider& other, int skill);
+  void MeleeHitTaken();
+  void DashReachedEnemy();
+  void DashReachedWall();
+  void StopDashOnHit();  // the dash and its trails off, nothing else
+  void ShowHealthBar();
+  // ---- end of hits taken ----
+
  protected:
   void onCreate() override;
   void onFirstFrame() override;
@@ -167,24 +186,6 @@ class PlayerView : public Core::View::ViewScript {
   void DestroyEffMetaHuman();
   void ScaleCheck();
   void CheckPlayerIsNull();
-
-  // ---- hits taken (player_view_hits.cpp) ----
-  // The opponent's tagged colliders turn into damage here; the hero's dash
-  // stops on the opponent's body (and becomes its melee) or on a wall.
- public:
-  void onTriggerEnter(veld::Collider& other) override;
-  void onTriggerExit(veld::Collider& other) override;
-  void onCollisionEnter(veld::Collider& other) override;
-
- private:
-  void SkillHitTaken(veld::Collider& other, int skill);
-  void MeleeHitTaken();
-  void DashReachedEnemy();
-  void DashReachedWall();
-  void StopDash();             // the dash and its trails off
-  void InterruptHeldSkill();   // a held skill button loses its charge and starts its cooldown
-  void ShowHealthBar();
-  // ---- end of hits taken ----
 };
 
 }  // namespace Veldrun::View::Game

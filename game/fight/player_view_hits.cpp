@@ -76,7 +76,7 @@ void PlayerView::onCollisionEnter(veld::Collider& other) {
   if (other.tag() != "Limited") return;
   if (isDash) {
     dashDirRight = false;
-    StopDash();
+    StopDashOnHit();
     canScale = true;
   }
   if (isMelee) {
@@ -87,26 +87,12 @@ void PlayerView::onCollisionEnter(veld::Collider& other) {
   }
 }
 
-void PlayerView::StopDash() {
+void PlayerView::StopDashOnHit() {
   if (!isDash) return;
   isDash = false;
   if (veld::Animator* a = anim.get()) a->setBool(Anim::isDash, false);
   HideIfShown(object().child(HeroChild::kTrailRight));
   HideIfShown(object().child(HeroChild::kTrailLeft));
-}
-
-void PlayerView::InterruptHeldSkill() {
-  GameView* view = gameView.get();
-  if (!view || !view->isPower) return;
-  const float numbers[] = {0.1f, 0.2f, 0.3f};
-  veld::Button* buttons[] = {view->btnSkill1.get(), view->btnSkill2.get(), view->btnSkill3.get()};
-  for (int i = 0; i < 3; ++i) {
-    if (skillStt != numbers[i]) continue;
-    view->setEnableButton(i != 0, i != 1, i != 2, true, true, true, true);
-    if (veld::SceneObject* cover = Fight::LockOf(buttons[i])) cover->setActive(true);
-    ResetEffect();
-  }
-  view->RetryLoadButton(skillStt);
 }
 
 void PlayerView::ShowHealthBar() {
@@ -122,7 +108,7 @@ void PlayerView::SkillHitTaken(veld::Collider& other, int skill) {
   if (!foe && view) foe = view->enemyView.get();
 
   isHit = true;
-  StopDash();
+  StopDashOnHit();
   InterruptHeldSkill();
   if (ListSound* bank = FightBank(view)) {
     Fight::PlayHitCry(bank, object().name());
@@ -228,7 +214,7 @@ void PlayerView::DashReachedEnemy() {
 void PlayerView::DashReachedWall() {
   GameView* view = gameView.get();
   dashDirRight = false;
-  StopDash();
+  StopDashOnHit();
   if (view) {
     veld::SceneObject* foe = enemy.get();
     const bool near = foe && std::abs(object().position().x - foe->position().x) < kSkillRange;
