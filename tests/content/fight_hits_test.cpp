@@ -413,10 +413,10 @@ TEST_F(Hits, OpponentSkillHitParksTheHerosProxyCutsItsMoveAndShakesWithReset) {
   const std::string cry = clipOf("Sound_Enemy2");
   auto* bank = at("Sound_Enemy2")->getComponent<ListSound>();
   EXPECT_TRUE(cry == bank->hit2 || cry == bank->soundHit_Male) << cry;
-  // The shake ends by putting the camera at height 0.
+  // The shake ends by putting the camera at height 0 (its x is the follow's).
   runFor(0.2 + 2.0 / 60);
   EXPECT_FLOAT_EQ(camera.position().y, 0);
-  EXPECT_FLOAT_EQ(camera.position().x, -0.1f);
+  EXPECT_FLOAT_EQ(camera.position().z, -10);
 }
 
 TEST_F(Hits, OpponentMeleeReactionPlaysBothBanksAndShakesWithoutReset) {
