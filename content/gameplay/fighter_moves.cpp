@@ -151,7 +151,7 @@ void rigSkeleton(veld::Skeleton& s, int heroId, bool facingLeft) {
 // States in priority order: a state is entered from any other when its
 // boolean is set and no boolean before it is; it falls back to "Idle" when
 // its own boolean clears. The floats choose among the variants.
-void rigAnimator(veld::Animator& a) {
+void rigAnimator(veld::Animator& a, bool opponent) {
   struct Pose {
     const char* state;
     const char* clip;
@@ -159,7 +159,7 @@ void rigAnimator(veld::Animator& a) {
     const char* flag;
     std::vector<AnimatorCondition> extra;
   };
-  const std::vector<Pose> poses = {
+  std::vector<Pose> poses = {
       {"Die", "die", false, "isDie", {}},
       {"Hit", "hit", false, "isHit", {}},
       {"Dash", "dash", true, "isDash", {}},
@@ -176,6 +176,11 @@ void rigAnimator(veld::Animator& a) {
       {"WalkBack", "walkback", true, "isMove", {AnimatorCondition::less("posX", -0.1f)}},
       {"Run", "run", true, "isMove", {AnimatorCondition::greater("posX", -0.1f)}},
   };
+  // The opponent's dash that reaches the hero releases "isSkill" with countSTT still at 0.4: its melee.
+  if (opponent) {
+    poses[3].extra.push_back(AnimatorCondition::less("countSTT", 0.35f));  // "Skill"
+    poses.insert(poses.begin() + 3, {"SkillMelee", "melee", true, "isSkill", {AnimatorCondition::greater("countSTT", 0.35f)}});
+  }
   a.addState({"Idle", "idle", true, 0});
   for (const Pose& p : poses) a.addState({p.state, p.clip, p.loop, 0});
 

@@ -103,10 +103,12 @@ void buildRig(Node fighter, veld::Skeleton& sk, int heroId, Side side) {
   anchor(rig, "PosHand", sk, "fistR");
   Node emblem = effect(rig, "Emblem", {-0.7f, 2.95f, 0}, "Sprites/Effects/glow", {0.45f, 0.45f}, {1, 1, 1, 1}, true,
                        kEffectLayer);
-  hitBox(rig, "BoxHandL", sk, "fistL", meleeTag, pellow, !pellow && !aldrake);
-  hitBox(rig, "BoxHandR", sk, "fistR", meleeTag, pellow, !pellow && !aldrake);
-  hitBox(rig, "BoxLegL", sk, "footL", meleeTag, false, !threnn);
-  hitBox(rig, "BoxLegR", sk, "footR", meleeTag, false, !threnn);
+  // The opponent's melee only shows its boxes, so every one of its colliders is on.
+  const bool enemy = side == Side::Enemy;
+  hitBox(rig, "BoxHandL", sk, "fistL", meleeTag, pellow, enemy || (!pellow && !aldrake));
+  hitBox(rig, "BoxHandR", sk, "fistR", meleeTag, pellow, enemy || (!pellow && !aldrake));
+  hitBox(rig, "BoxLegL", sk, "footL", meleeTag, false, enemy || !threnn);
+  hitBox(rig, "BoxLegR", sk, "footR", meleeTag, false, enemy || !threnn);
   hitBox(rig, "BoxThrow", sk, "fistR", "Untagged", true, true);  // the throwing skill tags it
   // Two orbs; each carries its effect as child 0.
   for (int i = 0; i < 2; ++i) {
@@ -161,7 +163,7 @@ Node buildFighter(Node parent, int heroId, Side side) {
   rigSkeleton(sk, heroId, enemy);
   sk.setSorting(kFighterLayer, enemy ? 0 : 1);
   auto& anim = f.component<veld::Animator>();
-  rigAnimator(anim);
+  rigAnimator(anim, enemy);
   f.with<veld::Body>([](veld::Body& b) {
     b.setGravityScale(0);
     b.setFixedRotation(true);

@@ -24,6 +24,7 @@ struct FightEffects {
   static constexpr const char* kCrit = "FX/Crit";                // critical-hit mark
   static constexpr const char* kSpark = "FX/Spark";              // the hero's own melee spark
   static constexpr const char* kRestoreAura = "FX/RestoreAura";  // the charge aura copy
+  static constexpr const char* kFallingShard = "FX/FallingShard";  // a falling skill-3 shard that strikes once
 };
 
 // Skins of every fighter skeleton.
@@ -44,6 +45,7 @@ void registerFightEffects(veld::Runtime& rt);
 
 // Bones, clips and the animator graph (fighter_moves.cpp).
 void rigSkeleton(veld::Skeleton& s, int heroId, bool facingLeft);
-void rigAnimator(veld::Animator& a);
+// The opponent's graph also turns its release after a dash (countSTT 0.4) into its melee.
+void rigAnimator(veld::Animator& a, bool opponent = false);
 
 }  // namespace content::gameplay

@@ -28,6 +28,7 @@
 #include "game/fight/fight_children.h"
 #include "game/fight/fight_ids.h"
 #include "game/fight/game_view.h"
+#include "game/fight/hit_rules.h"
 #include "game/fight/hud_controller.h"
 #include "game/fight/knockout.h"
 #include "game/fight/list_effect.h"
@@ -48,18 +49,6 @@ using namespace Veldrun::Fight;
 
 constexpr std::int64_t kFirstEnemy = 1;
 constexpr const char* kMultiplayRate = "0.3-0.2-0.2-0.2-1.417-2";
-
-std::vector<std::string> SplitDash(std::string_view text) {
-  std::vector<std::string> out;
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t dash = text.find('-', start);
-    out.emplace_back(text.substr(start, dash == std::string_view::npos ? std::string_view::npos : dash - start));
-    if (dash == std::string_view::npos) break;
-    start = dash + 1;
-  }
-  return out;
-}
 
 bool Showing(const veld::Handle<veld::SceneObject>& o) { return o && o->activeInHierarchy(); }
 
@@ -176,25 +165,11 @@ void EnemyView::SetRate() {
   const bool multi = GameView::SetupOf(gameView.get()).multiplayer();
   const std::vector<std::string> f = SplitDash(multi ? std::string(kMultiplayRate) : enemyGlobal.getRate());
   // A short text (the tutorial opponent has none) leaves the missing rates at 0.
-  auto field = [&](std::size_t i) { return i < f.size() ? Utils::GetFloat(f[i]) : 0.0f; };
-  normalRate = field(0);
-  closeRate = field(1);
-  aiStateLife = field(2);
-  hitRate = field(3);
-  meleeRate = field(4);
-}
-
-void EnemyView::onFrame() {
-  ScaleCheck();
-  // The decision loop comes with the opponent's moves.
-}
-
-void EnemyView::ScaleCheck() {
-  if (!canScale) return;
-  veld::Skeleton* sk = skeletonAni.get();
-  veld::SceneObject* p = thePlayer.get();
-  if (!sk || !p) return;
-  sk->setFlipX(object().position().x > p->position().x);
+  normalRate = FieldFloat(f, 0);
+  closeRate = FieldFloat(f, 1);
+  aiStateLife = FieldFloat(f, 2);
+  hitRate = FieldFloat(f, 3);
+  meleeRate = FieldFloat(f, 4);
 }
 
 void EnemyView::OnDefaultSetAnim(bool _isMove, bool _isHit, bool _isMelee, bool _isPower, bool _isDash,
@@ -217,7 +192,11 @@ void EnemyView::OnDefaultSetAnim(bool _isMove, bool _isHit, bool _isMelee, bool 
 
 void EnemyView::CheckDie() {
   if (Heath > 0 || isDie) return;
-  // The death cry plays on the opponent skill player's bank, which comes with the hero skills.
+  if (Veldrun::Manager::SkillEnemyManager* player = skillEnemy_manager.get())
+    if (veld::SceneObject* holder = player->soundmanager.get())
+      if (auto* bank = holder->getComponent<ListSound>())
+        bank->playSound(object().name().find("Ilvane") != std::string::npos ? bank->sounddie_Female
+                                                                             : bank->sounddie_Male);
 
   GameView* view = gameView.get();
   PlayerView* hero = playerView.get();

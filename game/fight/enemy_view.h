@@ -4,7 +4,9 @@
 // decision loop, its moves and attacks, the hits it takes and its knockout
 // all work on these fields (the hit rules and the hero skills too).
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/anim/skeleton.h"
 #include "engine/core/component.h"
@@ -18,6 +20,7 @@
 namespace veld {
 class SceneObject;
 class Animator;
+class Collider;
 }  // namespace veld
 class RandomByWeight;
 
@@ -50,6 +53,7 @@ class EnemyView : public veld::Component {
   };
 
   static constexpr float SPEED_MOVE = 0.13f;  // seconds of a move tween per unit of distance
+  static constexpr const char* kMoveTween = "Move";  // id of the move tweens; a hit or a dodge kills them
 
   EnemyView();
 
@@ -158,8 +162,18 @@ class EnemyView : public veld::Component {
   void HideSkill();
   float ReturnRandom();
   static float GetAngle(veld::Vec3 from, veld::Vec3 to);
+  // A skill number as its text: one decimal, always with a point ("0.1".."0.4").
+  static std::string SkillText(float stt);
+
+  // Told of every call into the opponent skill player (operation name, skill
+  // text), in call order: the fight's timelines watch the charge, release and end.
+  std::function<void(std::string_view operation, const std::string& stt)> skillCalls;
 
   const veld::LinkTable* links() const override;
+
+  // ---- contacts (also while switched off) ----
+  void onTriggerEnter(veld::Collider& other) override;
+  void onTriggerExit(veld::Collider& other) override;
 
   // ---- timed sequences ----
   veld::Sequence IESkill(float t);
@@ -174,8 +188,36 @@ class EnemyView : public veld::Component {
   void onCreate() override;  // the record choice, before the first frame
   void onFirstFrame() override;
   void onFrame() override;
+  void onAfterFrame() override;  // the skeleton hook
 
  private:
+  // One fallback per move pair: a move with no room either way ends with no move.
+  void MoveBack(int fallbacks);
+  void MoveForward(int fallbacks);
+  void MoveUp(int fallbacks);
+  void MoveDown(int fallbacks);
+  // The move tween to `target`: posEnemy first, then the tween with EndMove as its completion.
+  void TweenTo(veld::Vec3 target, float duration, bool linear, bool withId);
+  void SetMoveAnim(float posX, float posY);
+  // The hero's object and fighter, from the links or the fight controller.
+  veld::SceneObject* Target() const;
+  RandomByWeight* Draws() const;
+  void DashMotion();
+  void CoolDown();
+  // The three per-hero calls of the skill player; `phase` 0 charge, 1 release, 2 end.
+  void CallSkill(int phase, const std::string& stt);
+  // Whether the hold of skill `stt` ends through the skill player's end operation.
+  bool EndsThroughSkillPlayer(const std::string& stt) const;
+  float HoldAfterRelease(const std::string& stt) const;
+  // The hit rules' shared steps on this side.
+  void StopMove();
+  void ShowHealth();
+  void SkillHit(veld::Collider& other, const std::string& tag);
+  void MeleeHit();
+  void DashReachedPlayer();
+  void DashReachedWall();
+  bool hookAttached_ = false;  // the skeleton hook runs while a skill is released
+
   void GetEnemy();
   void SetRate();
   void ScaleCheck();

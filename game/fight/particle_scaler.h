@@ -11,6 +11,8 @@ class ParticleScaler : public veld::Component {
   VELD_TYPE("ParticleScaler")
 
  public:
+  ParticleScaler();
+
   bool isMove = false;                           // true while enabled; no reader
   veld::Handle<veld::ParticleSystem> _particle;  // looked up on first use
   float count = 0;                               // the growth step, never reset

@@ -159,6 +159,22 @@ class PlayerView : public Core::View::ViewScript {
   veld::Sequence IEEndAnimation(float t);
   veld::Sequence IEEndHit(float t);
 
+  // ---- hits taken (player_view_hits.cpp) ----
+  // The opponent's tagged colliders turn into damage here; the hero's dash
+  // stops on the opponent's body (and becomes its melee) or on a wall.
+  void onTriggerEnter(veld::Collider& other) override;
+  void onTriggerExit(veld::Collider& other) override;
+  void onCollisionEnter(veld::Collider& other) override;
+
+ private:
+  void SkillHitTaken(veld::Collider& other, int skill);
+  void MeleeHitTaken();
+  void DashReachedEnemy();
+  void DashReachedWall();
+  void StopDashOnHit();  // the dash and its trails off, nothing else
+  void ShowHealthBar();
+  // ---- end of hits taken ----
+
  protected:
   void onCreate() override;
   void onFirstFrame() override;
