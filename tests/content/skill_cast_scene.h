@@ -58,8 +58,21 @@ struct SkillScene : fight_test::FightScene {
     ASSERT_TRUE(hero() && enemy());
     ASSERT_EQ(hero()->character, PlayerView::Character::Kestrin);
     ASSERT_EQ(enemy()->character, EnemyView::Character::Brovak);
+    holdOpponent();
     log.clear();
   }
+  // The opponent stands where the fight placed it, far enough for the
+  // distance rule to leave the skill buttons usable: its loop is off, as an
+  // ultimate switches it off, so it neither walks up, strikes, nor casts into
+  // the log; its contact handlers still take the hits. The round clock, which
+  // switches both fighters on every frame, is held as an open offer holds it.
+  void holdOpponent() {
+    ASSERT_TRUE(gv() && enemy());
+    gv()->pauseGame = true;
+    enemy()->setEnabled(false);
+  }
+  // The round clock runs again (and switches the opponent back on).
+  void releaseRoundClock() { gv()->pauseGame = false; }
 
   SkillPlayerManager* skills() const { return comp<SkillPlayerManager>("SkillPlayer_Manager"); }
   SkillEnemyManager* foeSkills() const { return comp<SkillEnemyManager>("SkillEnemy_Manager"); }

@@ -24,6 +24,7 @@ struct AldrakeCasts : SkillScene {
     start();
     untilBattle();
     ASSERT_EQ(enemy()->character, EnemyView::Character::Aldrake);
+    holdOpponent();  // the test plays the opponent's calls itself
     log.clear();
   }
   // The opponent's release as its skill sequence makes it.

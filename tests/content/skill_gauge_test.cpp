@@ -19,6 +19,7 @@ struct BrovakGauge : SkillScene {
     start();
     untilBattle();
     ASSERT_EQ(hero()->character, PlayerView::Character::Brovak);
+    holdOpponent();
   }
 };
 

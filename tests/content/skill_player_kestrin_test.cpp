@@ -38,6 +38,13 @@ struct KestrinCasts : SkillScene {
     return {g->btnSkill1.get(), g->btnSkill2.get(), g->btnSkill3.get(), g->btnSkill4.get(),
             g->btnvanC.get(),   g->btnMetaHuman.get(), g->btnDame.get()};
   }
+  // The end steps of the hero's casts (the opponent's, once it is let go, name their hero).
+  std::vector<Veldrun::Skills::CastRecord> heroEnds() const {
+    std::vector<Veldrun::Skills::CastRecord> out;
+    for (const auto& r : log.of(Veldrun::Skills::CastEvent::End))
+      if (r.what.empty()) out.push_back(r);
+    return out;
+  }
   void controlsOff() { gv()->setEnableButton(false, false, false, false, false, false, false); }
   // What the end step always hands back, at `at` seconds after the release.
   void expectHandBack(double at) {
@@ -105,15 +112,20 @@ class KestrinVolley : public KestrinCasts, public ::testing::WithParamInterface<
 TEST_P(KestrinVolley, FiresItsShotsTwoTenthsApartThenEndsAsAnUltimate) {
   const VolleyCase c = GetParam();
   hero()->isBienhinh = c.transformed;
+  // Every shot lands: an opponent that outlives them all is there for the end to switch back on.
+  enemy()->Heath = enemy()->healthDefault = 1e6f;
   rt.clock().setTimeScale(0.5f);  // a slowed clock that the volley's end sets back to 1
   holdSkill(0.3f, c.hold);
   EXPECT_EQ(gv()->isUltimated, c.transformed);
-  EXPECT_EQ(enemy()->enabled(), !c.transformed);
+  // The fixture holds the opponent off; only the ultimate switches it off (and on again at its end).
+  EXPECT_EQ(log.count("flag opponent off"), c.transformed ? 1u : 0u);
+  EXPECT_FALSE(enemy()->enabled());
   EXPECT_EQ(backdrop()->activeSelf(), c.transformed);
   EXPECT_EQ(heroCollidersOn(), !c.transformed);
   EXPECT_EQ(log.count("clip tuskill3_kestrin"), 1u);
   controlsOff();
   releaseSkill(0.3f);
+  const float foeX = enemy()->object().position().x;  // where it stands while the shots leave
   const std::string shot = c.transformed ? "Skill/Player/ultimate_SkillBrovak" : "Skill/Player/objSkill3";
   runFor((0.2 * c.shots + 0.3) / 0.5 + 0.2);
   const std::vector<double> shots = timesOf("life " + shot + " 0.80");
@@ -121,9 +133,7 @@ TEST_P(KestrinVolley, FiresItsShotsTwoTenthsApartThenEndsAsAnUltimate) {
   for (int i = 0; i < c.shots; ++i) EXPECT_NEAR(shots[i], 0.2 * i, 1.5 * fight_test::kFrame) << "shot " << i;
   EXPECT_EQ(skills()->countTimePower, c.shots);
   // Flight: the skill player's own x against the opponent's, 0.05 s a unit; 0.4 s transformed.
-  const float flight = c.transformed ? 0.4f
-                                     : std::abs(at("SkillPlayer_Manager")->position().x -
-                                                enemy()->object().position().x) * 0.05f;
+  const float flight = c.transformed ? 0.4f : std::abs(at("SkillPlayer_Manager")->position().x - foeX) * 0.05f;
   const auto tweens = log.matching("tween " + shot);
   ASSERT_FALSE(tweens.empty());
   const std::string& d = tweens.front().detail;
@@ -134,6 +144,7 @@ TEST_P(KestrinVolley, FiresItsShotsTwoTenthsApartThenEndsAsAnUltimate) {
   expectHandBack(end);
   EXPECT_FLOAT_EQ(timeScale(), 1);
   EXPECT_FALSE(gv()->isUltimated);
+  EXPECT_TRUE(recordedAt("flag opponent on", end));
   EXPECT_TRUE(enemy()->enabled());
   EXPECT_FALSE(backdrop()->activeSelf());
   EXPECT_TRUE(heroCollidersOn());
@@ -203,10 +214,11 @@ TEST_F(KestrinCasts, CancelClearsTheUltimateWithoutTouchingTheTimeScale) {
   EXPECT_FALSE(hero()->isSKill);
   EXPECT_EQ(gv()->countCheckPower, 0);
   // The round clock runs again, and nothing of the cast follows.
+  releaseRoundClock();
   const int round = gv()->roundTime;
   runFor(4);
   EXPECT_LT(gv()->roundTime, round);
-  EXPECT_TRUE(log.matching("end").empty());
+  EXPECT_TRUE(heroEnds().empty());
 }
 
 TEST_F(KestrinCasts, CancelStopsTheStepsOfAReleasedCast) {
