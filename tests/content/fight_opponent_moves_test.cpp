@@ -446,11 +446,19 @@ TEST_F(OpponentMoves, EveryHerosSkillsChargeReleaseAndEndOnTheirHolds) {
       play(0.5 + hold + 0.2);
       const auto charged = timeline.first(std::string(row.charge) + " " + stt);
       const auto released = timeline.first(std::string(row.release) + " " + stt);
-      const auto ended = timeline.first("-isSkill");
-      ASSERT_TRUE(charged && released && ended) << where << "\n" << timeline.dump();
+      const auto unmarked = timeline.first("-isSkill");
+      const auto endCall = timeline.first(std::string(row.end) + " " + stt);
+      ASSERT_TRUE(charged && released && unmarked) << where << "\n" << timeline.dump();
       EXPECT_NEAR(*released - *charged, 0.5, kTol) << where;
-      EXPECT_NEAR(*ended - *released, hold, kTol) << where;
-      EXPECT_EQ(timeline.first(std::string(row.end) + " " + stt).has_value(), row.endCall[slot - 1]) << where;
+      EXPECT_EQ(endCall.has_value(), row.endCall[slot - 1]) << where;
+      // The hold ends with the end call, or for a slot without one by clearing
+      // the releasing mark. Aldrake's beam clears the mark itself at 0.6 s,
+      // before its hold of 1 s is over.
+      if (endCall) {
+        EXPECT_NEAR(*endCall - *released, hold, kTol) << where;
+      }
+      const double mark = row.character == EC::Aldrake && slot == 1 ? 0.6 : hold;
+      EXPECT_NEAR(*unmarked - *released, mark, kTol) << where;
       EXPECT_FALSE(e->randomizeAttack) << where;
       EXPECT_FALSE(e->anim->getBool(Anim::isSkill)) << where;
       EXPECT_FALSE(e->isPower) << where;
