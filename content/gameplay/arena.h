@@ -11,7 +11,11 @@ namespace content::gameplay {
 struct ArenaSize {
   static constexpr float kHalfWidth = 16;     // background layers span -16..16
   static constexpr float kLimitX = 14.2f;     // the dash's edge stop
-  static constexpr float kWallX = 15.2f;      // centre of the side walls ("Limited")
+  // Centre of the side walls ("Limited"), 1 wide: their inner faces stand at
+  // +-15, past a dashing hero's body (radius 0.75) while it is still short of
+  // the limits, so a dash stops at a limit and the walls only meet a fighter
+  // that is beyond one.
+  static constexpr float kWallX = 15.5f;
   static constexpr float kFloorY = -4.8f;     // centre of the floor a knocked-out fighter falls onto (top -4.4)
   static constexpr float kCameraXLimit = 7;   // the camera's x stays within +-7
   static constexpr float kTopMarkerY = 4.4f;  // the hero walks up to 3.4 below it

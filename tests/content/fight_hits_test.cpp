@@ -759,7 +759,7 @@ TEST_F(Hits, HeroBodyMeetingAWallSolidlyEndsItsDashAndMelee) {
   h->isMelee = true;
   for (auto* box : {&h->objCollHandL, &h->objCollHandR}) (*box)->setActive(true);
   h->anim->setBool(Anim::isMelee, true);
-  place(h->object(), -14.2f, -2.1f);
+  place(h->object(), -14.3f, -2.1f);
   frames(3);
   EXPECT_FALSE(h->isDash);
   EXPECT_FALSE(h->isMelee);

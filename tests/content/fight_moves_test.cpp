@@ -170,6 +170,31 @@ TEST_F(Moves, DashRunsUntilPastRangeOrAtAnEdgeAndGivesTheControlsBack) {
   }
 }
 
+// The dash covers 23 units a second and the physics steps at its own rate,
+// so where the last frame of a dash lands against the edge varies with its
+// start: from every start the edge marker stops it, before the hero's body
+// meets the wall beyond it (that would be a wall stop short of the edge).
+TEST_F(Moves, ADashStopsAtTheEdgeMarkerFromEveryStride) {
+  for (int i = 0; i < 8; ++i) {
+    for (const bool right : {true, false}) {
+      const float side = right ? 1.0f : -1.0f;
+      const float from = side * (8 + 0.05f * static_cast<float>(i));
+      SCOPED_TRACE(std::to_string(from));
+      placeHero(from);
+      placeEnemy(side * 10, 3.5f);  // passed above, within range
+      p->DashSkill(true, right);
+      ASSERT_TRUE(runUntil([&] {
+        holdOpponent();
+        return !p->isDash;
+      }, 2));
+      const float x = std::fabs(p->object().position().x);
+      EXPECT_GE(x, 14.2f);
+      EXPECT_LE(x, 14.6f);
+      still(5);
+    }
+  }
+}
+
 TEST_F(Moves, ASecondDashWhileLockedIsRefused) {
   placeHero(-6);
   v->OnclickSkill4();

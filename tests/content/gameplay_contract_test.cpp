@@ -594,8 +594,9 @@ struct Placement {
 
 TEST_F(GamePlayScene, FightersMeetWallsEachOtherAndHitBoxes) {
   const std::vector<Placement> rows = {
-      {"hero against the right wall", {14.2f, -2.1f, 0}, {-6, -2.1f, 0}, false, "Limited", ""},
-      {"opponent against the left wall", {6, -2.1f, 0}, {-14.2f, -2.1f, 0}, false, "", "Limited"},
+      // Past the limits at +-14.2 (a dash stops at them before its body meets a wall).
+      {"hero against the right wall", {14.3f, -2.1f, 0}, {-6, -2.1f, 0}, false, "Limited", ""},
+      {"opponent against the left wall", {6, -2.1f, 0}, {-14.3f, -2.1f, 0}, false, "", "Limited"},
       {"bodies touch", {0, -2.1f, 0}, {0.6f, -2.1f, 0}, false, "Enemy", "Player"},
       {"hero's melee boxes strike", {0, -2.1f, 0}, {1.0f, -2.1f, 0}, true, "", "boxMelee"},
   };
