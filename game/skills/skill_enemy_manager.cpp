@@ -20,7 +20,9 @@ SkillEnemyManager::SkillEnemyManager() : steps_(*this, "SkillEnemyManager") {}
 
 const veld::LinkTable* SkillEnemyManager::links() const {
   static const veld::Links<SkillEnemyManager> table{
-      VELD_LINK(soundmanager, "SoundManager"),
+      // The opponent's own bank: one channel, so on the fight's bank its cries
+      // and casts would cut the hero's melee and skill sounds.
+      VELD_LINK(soundmanager, "Sound_Enemy2"),
       VELD_LINK(listPlayer, "ListPlayer"),
       VELD_LINK(listEnemy, "ListEnemy"),
   };

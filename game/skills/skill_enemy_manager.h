@@ -57,7 +57,7 @@ class SkillEnemyManager : public veld::Component {
   // ---- links ----
   veld::Handle<EnemyView> enemy;                            // looked up by name at the first charge when empty
   veld::Handle<Veldrun::View::Game::PlayerView> player;     // the shown hero, found on the first frame
-  veld::Handle<veld::SceneObject> soundmanager;             // its ListSound plays every clip (and the opponent's cries)
+  veld::Handle<veld::SceneObject> soundmanager;             // the opponent's bank: every clip here and the opponent's cries
   veld::Handle<veld::SceneObject> listPlayer;               // parent of the hero objects
   veld::Handle<veld::SceneObject> listEnemy;                // parent of the opponent objects (the name fallback)
   const veld::LinkTable* links() const override;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "content/gameplay/skill_templates.h"
+#include "engine/audio/sound_source.h"
 #include "engine/physics/body.h"
 #include "engine/physics/circle_collider.h"
 #include "engine/render/lightning_arc.h"
@@ -63,15 +64,34 @@ TEST_F(SkillContract, EveryTemplateFieldNamesARegisteredTemplateOfItsFamily) {
     EXPECT_TRUE(names.count(*field)) << *field;
 }
 
-TEST_F(SkillContract, SkillPlayersAreLinkedToTheShownFightersAndTheFightsBank) {
+TEST_F(SkillContract, SkillPlayersAreLinkedToTheShownFightersAndTheirBanks) {
   EXPECT_EQ(Veldrun::Manager::SkillPlayerManager::Instance.get(), skills());
   EXPECT_EQ(skills()->game.get(), gv());
   EXPECT_EQ(skills()->enemy.get(), enemy());
   EXPECT_EQ(skills()->player.get(), hero());
   EXPECT_EQ(foeSkills()->player.get(), hero());
-  EXPECT_EQ(foeSkills()->soundmanager.get(), at("SoundManager"));
+  EXPECT_EQ(skills()->soundManager.get(), at("SoundManager"));
+  EXPECT_EQ(foeSkills()->soundmanager.get(), at("Sound_Enemy2"));
   EXPECT_TRUE(foeSkills()->soundmanager->getComponent<ListSound>());
   EXPECT_EQ(gauge()->skillManager.get(), skills());
+}
+
+// A bank has one channel. The hero's casts (and the fight's melee sounds) are
+// on the fight's bank, the opponent's casts and cries on its own, so a cast of
+// one side does not cut the other side's clip off.
+TEST_F(SkillContract, BothSidesCastingAreHeardTogether) {
+  auto* fight = at("SoundManager")->getComponent<veld::SoundSource>();
+  auto* own = at("Sound_Enemy2")->getComponent<veld::SoundSource>();
+  hero()->skillStt = 0.1f;
+  gauge()->UpdatePosSKill1(1, 0.1f, marker(), true, nullptr, nullptr, hero()->sprOn, hero()->sprOff);
+  frames(1);
+  foeSkills()->Power(0, "0.1");
+  foeSkills()->Skill(0, "0.1");
+  frames(1);
+  EXPECT_EQ(fight->clip(), at("SoundManager")->getComponent<ListSound>()->tuVosh);
+  EXPECT_TRUE(fight->isPlaying());
+  EXPECT_EQ(own->clip(), at("Sound_Enemy2")->getComponent<ListSound>()->audio_Brovakskill1);
+  EXPECT_TRUE(own->isPlaying());
 }
 
 TEST_F(SkillContract, RigChildrenTheRoutinesAddressExist) {
