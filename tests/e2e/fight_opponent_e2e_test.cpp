@@ -117,7 +117,9 @@ class OpponentFightProgram : public ::testing::Test {
   Outcome play(const std::string& name) {
     const fs::path data = dir_ / name;
     writeStore(data);
-    std::vector<std::string> args{"--headless", "--data-dir", data.string(), "--script", (dir_ / "fight.json").string(),
+    // The program opens the menu first; the stored hand-over names the fight.
+    std::vector<std::string> args{"--headless",   "--scene", "GamePlay", "--data-dir", data.string(),
+                                  "--script",     (dir_ / "fight.json").string(),
                                   "--dump-store", (dir_ / (name + ".json")).string()};
     args.insert(args.end(), seed_.begin(), seed_.end());
     return launch(args, dir_ / (name + ".log"));
