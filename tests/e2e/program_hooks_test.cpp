@@ -122,11 +122,11 @@ TEST_F(Program, TheFirstFailingExpectationStopsTheRunWithCodeThree) {
   }
 }
 
-// A lost fight-mode fight at time-out, with the sale offer that stamps the
-// calendar: --date sets where the calendar starts, the frame clock moves it
-// on, and the result screen 100 s in is shot headless, with no display.
+// A lost fight-mode fight, with the sale offer that stamps the calendar:
+// --date sets where the calendar starts, the frame clock moves it on, and the
+// result screen 100 s in is shot headless, with no display.
 TEST_F(Program, TheCalendarStartsAtTheDateAndAHeadlessShotShowsTheResultScreen) {
-  // A hero with 1 health loses the time-out; a third loss brings the offer.
+  // A hero with 1 health falls to the opponent's first hit; a third loss brings the offer.
   const std::string store = std::string(kFightMode) +
                             R"(,"countLose":{"int":2},"charHealth3":{"float":1.0},"charhealthDefault3":{"float":1.0})";
   const fs::path early = dir_ / "early.png", late = dir_ / "late.png", dump = dir_ / "store.json";
@@ -134,15 +134,18 @@ TEST_F(Program, TheCalendarStartsAtTheDateAndAHeadlessShotShowsTheResultScreen) 
                                  dataWith("data1", store).string(), "--screenshot", early.string()},
                                 "early.out", false, {"DISPLAY=", "WAYLAND_DISPLAY="});
   ASSERT_EQ(first.exitCode, 0) << first.output;
-  const Outcome r = veldrun({"--headless", "--scene", "GamePlay", "--seconds", "100", "--date", "2030-05-17T08:30:00", "--data-dir",
-                             dataWith("data2", store).string(), "--screenshot", late.string(), "--dump-store",
+  const fs::path data = dataWith("data2", store);
+  const Outcome r = veldrun({"--headless", "--scene", "GamePlay", "--seconds", "100", "--date", "2030-05-17T08:30:00",
+                             "--seed", "5", "--data-dir", data.string(), "--screenshot", late.string(), "--dump-store",
                              dump.string(), "--dump-scene", (dir_ / "scene.json").string(),
                              // the interstitial at the result closes at once, leaving the panels in view
                              "--ad-interstitial", "skip"},
                             "late.out", false, {"DISPLAY=", "WAYLAND_DISPLAY="});
   ASSERT_EQ(r.exitCode, 0) << r.output;
 
-  // "day:hour:minute:second" of the moment the offer opened, some 90 s after the start.
+  // "day:hour:minute:second" of the moment the offer opened, as many whole
+  // seconds after the start as the frame clock had run then. The offer logs
+  // the hero it offers at that frame: "[frame N, T s] <id>".
   const auto doc = readJson(dump);
   ASSERT_TRUE(doc && !doc->is_discarded());
   const std::string stamp = (*doc)["values"]["start_timeSaleHeroes"].value("text", "");
@@ -151,8 +154,13 @@ TEST_F(Program, TheCalendarStartsAtTheDateAndAHeadlessShotShowsTheResultScreen) 
   EXPECT_EQ(day, 17);
   EXPECT_EQ(hour, 8);
   const int after = (minute - 30) * 60 + second;
-  EXPECT_GE(after, 90) << stamp;
-  EXPECT_LE(after, 100) << stamp;
+  const int offered = (*doc)["values"]["idheroGift"].value("int", -1);
+  const std::string log = readText(data / "veldrun.log");
+  const std::size_t line = log.find(" s] " + std::to_string(offered) + "\n");
+  ASSERT_NE(line, std::string::npos) << log;
+  const double at = std::stod(log.substr(log.rfind(", ", line) + 2));
+  EXPECT_GE(at, 4.6) << "no hit lands before the fade-in and the banner are over";
+  EXPECT_EQ(after, static_cast<int>(at)) << stamp << " against " << at << " s";
 
   const auto scene = readJson(dir_ / "scene.json");
   ASSERT_TRUE(scene && !scene->is_discarded());
