@@ -40,13 +40,22 @@ TEST_F(MenuFlow, AFreshStoreGoesThroughTheCurtainIntoTheTutorialFight) {
   EXPECT_EQ(storedInt(dump, "idEnemy"), 1);
 }
 
-// The fighters cannot strike yet, so the story fight is won by the round's
-// time-out, which the fight's own rules give the hero whose health is not
-// below the opponent's (it is untouched here). Once hits land the script
-// can attack instead of waiting out the round.
+// The hero fights the story fight out: stored as a strong hero (a health the
+// opponent cannot take in one fight, a melee that fells opponent 1 with a
+// hit), it walks up and strikes while the opponent fights back, and wins by
+// a knockout. The seed fixes the opponent's choices, so the knockout comes
+// in the second of three rounds of walking and striking, before the victory
+// pop-up opens (2 s after it) over the controls the rounds tap.
 TEST_F(MenuFlow, ALaterStartWinsAStoryFightAndComesHomeWithTheLadderAdvanced) {
   const fs::path data = dataWith("data", R"("isTut":{"text":"false"},"keygold":{"int":1000},"keyKC":{"int":30},)"
-                                         R"("idHero":{"int":0},"enemyUnlock1":{"text":"True"},"firstLose":{"int":1})");
+                                         R"("idHero":{"int":0},"enemyUnlock1":{"text":"True"},"firstLose":{"int":1},)"
+                                         R"("charHealth0":{"float":100000},"charhealthDefault0":{"float":100000},)"
+                                         R"("charMelee0":{"float":100000})");
+  std::string rounds;
+  for (int i = 0; i < 3; ++i)
+    rounds += R"(
+    {"joystick": [1, 0]}, {"wait": 0.6}, {"joystickRelease": true},
+    {"tap": "Canvas/HUD/Controls/btnDame"}, {"wait": 0.8},)";
   const fs::path script = write("story.json", R"([
     {"wait": 3.6},
     {"expect": {"path": "pn_Main", "active": true}},
@@ -58,7 +67,9 @@ TEST_F(MenuFlow, ALaterStartWinsAStoryFightAndComesHomeWithTheLadderAdvanced) {
     {"wait": 1.5},
     {"expect": {"store": "", "equals": "storyPlay"}},
     {"expect": {"store": "idEnemy", "equals": 1}},
-    {"wait": 100},
+    {"wait": 5},)" + rounds + R"(
+    {"wait": 3},
+    {"expect": {"path": "txt_healthEn", "text": "0"}},
     {"expect": {"path": "pn_POPUP/popup_Victory", "active": true}},
     {"try": {"tap": "Canvas/HUD/pn_POPUP/pn_GiftBox/btnClose"}},
     {"wait": 0.3},
