@@ -27,7 +27,6 @@ using Veldrun::Fight::EnemyChild;
 
 namespace {
 
-constexpr float kNearDistance = 6;
 constexpr float kDashSpeed = 23;
 constexpr float kDashReach = 14;  // how far past the hero a dash runs
 constexpr float kDashLeftEnd = -13.75f, kDashRightEnd = 13.25f;
@@ -314,14 +313,14 @@ void EnemyView::HideSkillStates() {
 }
 
 void EnemyView::ResetEffect() {
-  veld::SceneObject* leftHand = boneHandLeft.get();
-  veld::SceneObject* rightHand = boneHandRight.get();
-  veld::SceneObject* leftGlow = leftHand ? leftHand->child(0) : nullptr;
-  veld::SceneObject* rightGlow = rightHand ? rightHand->child(0) : nullptr;
+  veld::SceneObject* handL = boneHandLeft.get();
+  veld::SceneObject* handR = boneHandRight.get();
+  veld::SceneObject* leftGlow = handL ? handL->child(0) : nullptr;
+  veld::SceneObject* rightGlow = handR ? handR->child(0) : nullptr;
   if (veld::SceneObject* proxy = veld::runtime().find("SetColliderEnemy")) proxy->setPosition(kProxyParked);
   isHit = false;
   if (object().name().find("Brovak") != std::string::npos) ShowObject(leftGlow, false);
-  for (veld::SceneObject* hand : {leftHand, rightHand}) {
+  for (veld::SceneObject* hand : {handL, handR}) {
     if (!hand) continue;
     if (hand->childCount() == 3) ShowObject(hand->child(2), false);
     else if (hand->childCount() == 2) ShowObject(hand->child(1), false);

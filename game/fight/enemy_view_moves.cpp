@@ -168,7 +168,7 @@ void EnemyView::MoveBack(int fallbacks) {
   // Away from the hero: toward the right edge when right of it, else the left one.
   const bool rightOfHero = o.x > px;
   const float behind = std::abs((rightOfHero ? e.right - kEdgeMargin : e.left + kEdgeMargin) - o.x);
-  float d = 0, dir = rightOfHero ? 1.0f : -1.0f;
+  float d = 0, way = rightOfHero ? 1.0f : -1.0f;
   if (behind > kBackMin) {
     d = uniform(kBackMin, behind);
   } else if (std::abs(px - o.x) > kTooClose) {
@@ -178,9 +178,9 @@ void EnemyView::MoveBack(int fallbacks) {
   } else {
     // Cornered with the hero close: past it toward the far side.
     d = uniform(kCorneredMin, std::abs((rightOfHero ? e.left + kEdgeMargin : e.right - kEdgeMargin) - o.x));
-    dir = -dir;
+    way = -way;
   }
-  TweenTo({o.x + dir * d, o.y, 0}, d * SPEED_MOVE, true, true);
+  TweenTo({o.x + way * d, o.y, 0}, d * SPEED_MOVE, true, true);
 }
 
 void EnemyView::MoveForward(int fallbacks) {
