@@ -1,7 +1,7 @@
 // Cost of a headless fight frame while both sides cast: the hero holds a
 // skill (the gauge runs every frame) and keeps a beam and volleys going, the
-// opponent keeps homing effects coming, so about ten copies and an arc are
-// live in every measured frame.
+// opponent keeps homing effects coming (and fights on with its own loop), so
+// about ten copies and an arc are live in every measured frame.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -71,8 +71,13 @@ void BM_FightFrameWithBothSidesCasting(benchmark::State& state) {
   veld::SceneObject* marker = view->toaDoSkill.get();
   std::uint64_t frame = 0;
   std::size_t copies = 0, samples = 0;
+  // Hits land and count, but neither fighter falls: the frames stay a fight's.
+  auto* opponent = view->enemyView.get();
+  hero->Health = opponent->Heath = 1e6f;
   for (auto _ : state) {
     view->roundTime = 90;
+    if (hero->Health < 100) hero->Health = 1e6f;
+    if (opponent->Heath < 100) opponent->Heath = 1e6f;
     // The casting schedule: a beam every 1.2 s, a four-shot volley every 0.6 s,
     // an opponent homing effect every 0.2 s.
     if (frame % 72 == 0) {
