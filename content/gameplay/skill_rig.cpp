@@ -58,6 +58,22 @@ void weapon(veld::SceneObject* fighter) {
   }
 }
 
+// The opponent's thrown-weapon anchor gets its glow (child 0), and the thrown
+// weapon's hit box the tag the opponent's throw keeps.
+void throwingArm(veld::SceneObject* foe) {
+  if (!foe) return;
+  if (veld::SceneObject* point = foe->findChild("Rig/ThrowPoint"); point && point->childCount() == 0) {
+    veld::SceneObject& glow = point->createChild("Glow");
+    auto& s = glow.addComponent<veld::SpriteRenderer>();
+    s.setSprite("Sprites/Effects/glow");
+    s.setSize({1.0f, 1.0f});
+    s.setColor({0.75f, 0.45f, 1, 1});
+    s.setSorting(7, 0);
+    glow.setActive(false);
+  }
+  if (veld::SceneObject* box = foe->findChild("Rig/BoxThrow")) box->setTag(HitTag::kSkillBoss1);
+}
+
 }  // namespace
 
 void dressForSkills(veld::SceneObject& heroes, veld::SceneObject& foes, veld::SceneObject& camera) {
@@ -71,6 +87,7 @@ void dressForSkills(veld::SceneObject& heroes, veld::SceneObject& foes, veld::Sc
     veld::SceneObject* e = foes.child(i);
     if (veld::SceneObject* orb = e->child(EnemySkillChild::kOrb)) orbCollider(*orb, HitTag::kSkillBoss1);
     weapon(e);
+    throwingArm(e);
   }
   if (veld::SceneObject* panel = camera.child(CameraSkillChild::kCutIn)) {
     panel->setName("JinsaiCutIn");
