@@ -74,6 +74,23 @@ void throwingArm(veld::SceneObject* foe) {
   if (veld::SceneObject* box = foe->findChild("Rig/BoxThrow")) box->setTag(HitTag::kSkillBoss1);
 }
 
+// Jinsai's balls light up for its third skill: each ball's effect (child 0)
+// gets a bright core so the two read at a glance beside the body.
+void litBalls(veld::SceneObject* foe) {
+  veld::SceneObject* balls = foe ? foe->findChild("Rig/Orbs") : nullptr;
+  if (!balls) return;
+  for (std::size_t i = 0; i < balls->childCount(); ++i) {
+    veld::SceneObject* fx = balls->child(i)->child(0);
+    if (!fx) continue;
+    if (auto* glow = fx->getComponent<veld::SpriteRenderer>()) glow->setSize({1.3f, 1.3f});
+    auto& core = fx->addComponent<veld::SpriteRenderer>();
+    core.setSprite("Sprites/Effects/spark");
+    core.setSize({0.9f, 0.9f});
+    core.setColor({1, 1, 1, 0.95f});
+    core.setSorting(7, 1);
+  }
+}
+
 }  // namespace
 
 void dressForSkills(veld::SceneObject& heroes, veld::SceneObject& foes, veld::SceneObject& camera) {
@@ -88,6 +105,7 @@ void dressForSkills(veld::SceneObject& heroes, veld::SceneObject& foes, veld::Sc
     if (veld::SceneObject* orb = e->child(EnemySkillChild::kOrb)) orbCollider(*orb, HitTag::kSkillBoss1);
     weapon(e);
     throwingArm(e);
+    litBalls(e);
   }
   if (veld::SceneObject* panel = camera.child(CameraSkillChild::kCutIn)) {
     panel->setName("JinsaiCutIn");

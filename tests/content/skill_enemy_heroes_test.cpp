@@ -242,6 +242,41 @@ TEST_F(FoeScene, GorrathsVolleyWritesItsLogLineAndItsFallingStrikeKeepsItsTarget
   EXPECT_EQ(foeSkills()->skill_harvik.get(), hero()->object().child(1));
 }
 
+TEST_F(FoeScene, GorrathsStrikeStaysOnTheHeroAWhileAndLandsOnce) {
+  fightStory(9);
+  standApart();
+  auto& probe = hero()->object().addComponent<skill_test::HitProbe>();
+  charge("0.1");
+  release("0.1");
+  runFor(0.15);
+  // It appears on the hero's anchor at 0.1 and is still there to be seen.
+  EXPECT_EQ(countNamed("Skill/Enemy/HARVIK_Skill1"), 1u);
+  EXPECT_EQ(probe.tags, std::vector<std::string>{"skillBoss1"});
+  runFor(0.6);
+  EXPECT_EQ(countNamed("Skill/Enemy/HARVIK_Skill1"), 0u);
+  EXPECT_EQ(probe.tags.size(), 1u) << "it struck again";
+}
+
+TEST_F(FoeScene, MorcantsThrownWeaponStrikesWithTheTagTheSceneGivesIt) {
+  fightStory(5);
+  veld::SceneObject* weapon = enemy()->objColliderTieu.get();
+  ASSERT_TRUE(weapon);
+  // Within reach of the hero's body, as the throw brings it.
+  auto& probe = hero()->object().addComponent<skill_test::HitProbe>();
+  charge("0.1");
+  release("0.1");
+  EXPECT_TRUE(weapon->activeSelf());
+  EXPECT_EQ(weapon->tag(), "skillBoss1");
+  frames(2);  // it rides the hand from its first frame on
+  hero()->object().setPosition(weapon->position() - veld::Vec3(0, 1.25f, 0));
+  runFor(0.1);
+  EXPECT_EQ(probe.tags, std::vector<std::string>{"skillBoss1"});
+  runFor(0.9);
+  endHold("0.1");
+  EXPECT_FALSE(weapon->activeSelf());
+  EXPECT_FALSE(enemy()->bonePhiTieu->child(0)->activeSelf());
+}
+
 TEST_F(FoeScene, JinsaisReleaseFindsTheOpponentItself) {
   fightStory(4);
   ASSERT_FALSE(foeSkills()->enemy);
