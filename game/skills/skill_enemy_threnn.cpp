@@ -36,11 +36,14 @@ void SkillEnemyManager::Power_Threnn(const std::string& stt) {
   // The charge clip plays before the text is looked at, for any text.
   if (ListSound* bank = Bank()) steps_.Play(bank, &ListSound::tu1_harvik);
   const int slot = Skills::SlotOf(stt);
-  if (slot == 1 || slot == 2 || slot == 3) {
+  if (slot == 1 || slot == 2) {
     steps_.GlowOn(e->boneHandLeft.get(), GlowChild::kGlow);
     steps_.GlowOn(e->boneHandRight.get(), GlowChild::kGlow);
+    if (slot == 2) steps_.GlowOn(e->boneHandRight.get(), GlowChild::kEffect1);
+  } else if (slot == 3) {
+    steps_.GlowOn(e->boneHandRight.get(), GlowChild::kGlow);
+    steps_.GlowOn(e->boneHandLeft.get(), GlowChild::kGlow);
   }
-  if (slot == 2) steps_.GlowOn(e->boneHandRight.get(), GlowChild::kEffect1);
 }
 
 void SkillEnemyManager::Skill_Threnn(const std::string& stt) {

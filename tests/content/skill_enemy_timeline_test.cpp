@@ -143,7 +143,7 @@ const Slot kSlots[] = {
      {"clip tu1_harvik", "glow HandLeft#0 on", "glow HandRight#0 on", "glow HandRight#1 on"},
      {{"spawn Skill/Enemy/THRENN_Skill2", 0}, {"homing Skill/Enemy/THRENN_Skill2 HitAnchor", 0},
       {"clip audio_aldrakeskill2", 0}, {"glow HandRight#1 off", 0.5}}},
-    {"Threnn3", 3, "0.3", 0.5, 1, 1.2, true, {"clip tu1_harvik", "glow HandLeft#0 on", "glow HandRight#0 on"},
+    {"Threnn3", 3, "0.3", 0.5, 1, 1.2, true, {"clip tu1_harvik", "glow HandRight#0 on", "glow HandLeft#0 on"},
      {{"glow HandLeft#0 off", 1.2}},
      {{"spawn Skill/Enemy/THRENN_Skill3", 0.2, 0.2},
       {"homing Skill/Enemy/THRENN_Skill3 HitAnchor", 0.2, 0.2},
