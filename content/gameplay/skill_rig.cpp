@@ -58,6 +58,39 @@ void weapon(veld::SceneObject* fighter) {
   }
 }
 
+// The opponent's thrown-weapon anchor gets its glow (child 0), and the thrown
+// weapon's hit box the tag the opponent's throw keeps.
+void throwingArm(veld::SceneObject* foe) {
+  if (!foe) return;
+  if (veld::SceneObject* point = foe->findChild("Rig/ThrowPoint"); point && point->childCount() == 0) {
+    veld::SceneObject& glow = point->createChild("Glow");
+    auto& s = glow.addComponent<veld::SpriteRenderer>();
+    s.setSprite("Sprites/Effects/glow");
+    s.setSize({1.0f, 1.0f});
+    s.setColor({0.75f, 0.45f, 1, 1});
+    s.setSorting(7, 0);
+    glow.setActive(false);
+  }
+  if (veld::SceneObject* box = foe->findChild("Rig/BoxThrow")) box->setTag(HitTag::kSkillBoss1);
+}
+
+// Jinsai's balls light up for its third skill: each ball's effect (child 0)
+// gets a bright core so the two read at a glance beside the body.
+void litBalls(veld::SceneObject* foe) {
+  veld::SceneObject* balls = foe ? foe->findChild("Rig/Orbs") : nullptr;
+  if (!balls) return;
+  for (std::size_t i = 0; i < balls->childCount(); ++i) {
+    veld::SceneObject* fx = balls->child(i)->child(0);
+    if (!fx) continue;
+    if (auto* glow = fx->getComponent<veld::SpriteRenderer>()) glow->setSize({1.3f, 1.3f});
+    auto& core = fx->addComponent<veld::SpriteRenderer>();
+    core.setSprite("Sprites/Effects/spark");
+    core.setSize({0.9f, 0.9f});
+    core.setColor({1, 1, 1, 0.95f});
+    core.setSorting(7, 1);
+  }
+}
+
 }  // namespace
 
 void dressForSkills(veld::SceneObject& heroes, veld::SceneObject& foes, veld::SceneObject& camera) {
@@ -71,6 +104,8 @@ void dressForSkills(veld::SceneObject& heroes, veld::SceneObject& foes, veld::Sc
     veld::SceneObject* e = foes.child(i);
     if (veld::SceneObject* orb = e->child(EnemySkillChild::kOrb)) orbCollider(*orb, HitTag::kSkillBoss1);
     weapon(e);
+    throwingArm(e);
+    litBalls(e);
   }
   if (veld::SceneObject* panel = camera.child(CameraSkillChild::kCutIn)) {
     panel->setName("JinsaiCutIn");

@@ -52,9 +52,14 @@ std::unique_ptr<veld::SceneObject> buildHoming(const SkillTemplate& t) {
   travel.setSpeed(Homing::kSpeed);
   travel.setTurnRate(Homing::kTurnRate);
   travel.setMaxLife(Homing::kMaxLife);
-  travel.setHoldAfterArrival(Homing::kHoldOnArrival);
   travel.setFlyOnWhenLost(true);
   travel.setFaceHeading(true);
+  if (t.linger > 0) {
+    // It rides its target for its linger; it never leaves it, so it lands one contact.
+    travel.setHoldAfterArrival(t.linger);
+    return obj;
+  }
+  travel.setHoldAfterArrival(Homing::kHoldOnArrival);
   // A copy ends on the first body of the side it is cast at.
   travel.setHitTags({t.player ? Veldrun::Skills::FighterTag::kEnemy : Veldrun::Skills::FighterTag::kPlayer});
   return obj;
