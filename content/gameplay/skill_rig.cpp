@@ -114,7 +114,12 @@ void dressForSkills(veld::SceneObject& heroes, veld::SceneObject& foes, veld::Sc
     veld::SceneObject* h = heroes.child(i);
     heroOrb(h->child(HeroSkillChild::kOrb), {0.4f, 1, 0.95f, 1});
     heroOrb(h->child(HeroSkillChild::kOrbTransformed), {1, 0.95f, 0.55f, 1});
-    if (isHero(h, C::Jinsai)) heroBalls(h);
+    if (isHero(h, C::Jinsai)) {
+      heroBalls(h);
+      // The ultimate's flare points show only while it runs.
+      for (std::size_t flare : {HeroSkillChild::kFlareA, HeroSkillChild::kFlareB})
+        if (veld::SceneObject* f = h->child(flare)) f->setActive(false);
+    }
     if (isHero(h, C::Aldrake)) fanMark(h->child(HeroSkillChild::kOrb));
     throwGlow(h);
     weapon(h);
