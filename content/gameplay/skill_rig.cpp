@@ -35,7 +35,7 @@ void heroOrb(veld::SceneObject* orb, veld::Color color) {
   if (!orb) return;
   auto& s = orb->addComponent<veld::SpriteRenderer>();
   s.setSprite("Sprites/Effects/glow");
-  s.setSize({1.1f, 1.1f});
+  s.setSize({1.6f, 1.6f});
   s.setColor(color);
   s.setSorting(8, 0);
   orbCollider(*orb, HitTag::kSkillPlayer1);
