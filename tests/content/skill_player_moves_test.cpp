@@ -370,3 +370,21 @@ TEST_F(TutorialEnd, TheCompletionPaysNothingOnceTheTutorialGoldWasPaid) {
 }
 
 }  // namespace
+
+namespace {
+
+// Kestrin's fourth-slot step has no end, so no control may select it: the
+// dash button dashes and leaves the skill number alone.
+TEST_F(Casts, NoControlSelectsKestrinsFourthSlot) {
+  heroAgainstBrovak(3);
+  hero()->Mana = 100;
+  for (const char* b : {"btnSkill4", "btnDame"}) {
+    SCOPED_TRACE(b);
+    ASSERT_TRUE(tap(b));
+    runFor(1.5);
+    EXPECT_NE(hero()->skillStt, 0.4f);
+    EXPECT_EQ(log.count("release Kestrin 0.4"), 0u);
+  }
+}
+
+}  // namespace
