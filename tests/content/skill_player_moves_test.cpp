@@ -388,3 +388,72 @@ TEST_F(Casts, NoControlSelectsKestrinsFourthSlot) {
 }
 
 }  // namespace
+
+namespace {
+
+// ---------------------------------------------------------------- flight times of the tween shots
+
+struct FlightCase {
+  const char* name;
+  int hero;
+  float stt;
+  bool transformed;
+  const char* shot;  // the tweened copy
+  double flight;     // seconds; < 0: the skill player's own x against the opponent's, × 0.05
+};
+
+class ShotFlight : public Casts, public ::testing::WithParamInterface<FlightCase> {};
+
+TEST_P(ShotFlight, TakesItsOwnFlightRule) {
+  const FlightCase& c = GetParam();
+  heroAgainstBrovak(c.hero);
+  hero()->isBienhinh = c.transformed;
+  // Away from x 0, where the rule would give 0.4 s like the fixed flights.
+  at("SkillPlayer_Manager")->setPosition({-6, 0, 0});
+  cast(c.stt, 0.3);
+  runFor(0.3);
+  const double expected =
+      c.flight >= 0 ? c.flight
+                    : std::abs(at("SkillPlayer_Manager")->position().x - enemy()->object().position().x) * 0.05;
+  EXPECT_NEAR(flightOf(std::string("tween Skill/Player/") + c.shot), expected, 0.006);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Volleys, ShotFlight,
+    ::testing::Values(FlightCase{"brovak", Brovak, 0.3f, false, "Brovak_Skill3", 0.4},
+                      FlightCase{"brovak_transformed", Brovak, 0.3f, true, "ultimate_SkillBrovak", -1},
+                      FlightCase{"ilvane", Ilvane, 0.3f, false, "ILVANE_Skill3", 0.4},
+                      FlightCase{"morcant", Morcant, 0.3f, false, "MORCANT_Skill3", 0.6}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// ---------------------------------------------------------------- a fist already out
+
+struct FistCase {
+  const char* name;
+  int hero;
+  const char* clip;
+  bool retagged;  // the box already out takes the skill's tag
+};
+
+class FistOut : public Casts, public ::testing::WithParamInterface<FistCase> {};
+
+TEST_P(FistOut, KeepsItsStateAndTheClipWaitsForTheLeftFist) {
+  const FistCase& c = GetParam();
+  heroAgainstBrovak(c.hero);
+  holdSkill(0.1f, 0.3);
+  veld::SceneObject* left = hero()->objCollHandL.get();
+  left->setActive(true);
+  left->setTag("boxMelee");
+  releaseSkill(0.1f);
+  EXPECT_EQ(log.count(std::string("clip ") + c.clip), 0u);
+  EXPECT_EQ(left->tag(), c.retagged ? "skillPlayer1" : "boxMelee");
+  EXPECT_TRUE(hero()->objCollHandR->activeSelf());
+  EXPECT_EQ(hero()->objCollHandR->tag(), "skillPlayer1");
+}
+
+INSTANTIATE_TEST_SUITE_P(Fists, FistOut,
+                         ::testing::Values(FistCase{"pellow", 7, "skill1_pellow", true},
+                                           FistCase{"raskel", Raskel, "audio_Raskelskill1", false}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+}  // namespace
