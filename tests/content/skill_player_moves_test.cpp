@@ -457,3 +457,72 @@ INSTANTIATE_TEST_SUITE_P(Fists, FistOut,
                          [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
+
+namespace {
+
+// ---------------------------------------------------------------- where each copy is made
+
+struct PlaceCase {
+  const char* name;
+  int hero;
+  float stt;
+  double at;          // seconds after the release step
+  const char* field;  // the copy's template
+  // Where the row puts it, read from the scene at that moment.
+  veld::Vec2 (*where)(const Casts&);
+  float slackX = 0.05f;  // Morcant's shots start anywhere within 3 of the opponent's x
+};
+
+veld::Vec2 handLeft(const Casts& s) { return s.hero()->objHandLeft->position().xy(); }
+veld::Vec2 handRight(const Casts& s) { return s.hero()->objHandRight->position().xy(); }
+veld::Vec2 eyes(const Casts& s) { return s.hero()->boneEyes->position().xy(); }
+veld::Vec2 anchor(const Casts& s) { return s.enemy()->object().child(6)->position().xy(); }
+veld::Vec2 aboveAnchor(const Casts& s) { return anchor(s) + veld::Vec2{0, 7}; }
+veld::Vec2 underFoe(const Casts& s) { return {s.enemy()->object().position().x, -4.07f}; }
+veld::Vec2 aboveFoe(const Casts& s) { return s.enemy()->object().position().xy() + veld::Vec2{0, 7}; }
+veld::Vec2 heroChild2(const Casts& s) { return s.hero()->object().child(2)->position().xy(); }
+veld::Vec2 heroChild8(const Casts& s) { return s.hero()->object().child(8)->position().xy(); }
+veld::Vec2 heroChild1(const Casts& s) { return s.hero()->object().child(1)->position().xy(); }
+veld::Vec2 muzzle(const Casts& s) { return s.hero()->boneDao->child(2)->position().xy(); }
+veld::Vec2 jinsaiHand(const Casts& s) { return s.hero()->objHandLeft->child(1)->position().xy(); }
+
+class Placed : public Casts, public ::testing::WithParamInterface<PlaceCase> {};
+
+TEST_P(Placed, TheCopyIsMadeWhereItsRowSays) {
+  const PlaceCase& c = GetParam();
+  heroAgainstBrovak(c.hero);
+  holdSkill(c.stt, 0.3);
+  releaseSkill(c.stt);
+  if (c.at > 0) runFor(c.at);
+  const veld::Vec2 want = c.where(*this);
+  const std::string prefix = std::string("spawn Skill/Player/") + c.field + " ";
+  const auto spawns = log.matching(prefix);
+  ASSERT_FALSE(spawns.empty()) << prefix;
+  const std::string& d = spawns.front().detail;
+  const veld::Vec2 got{std::stof(d.substr(0, d.find(','))), std::stof(d.substr(d.find(',') + 1))};
+  EXPECT_NEAR(got.x, want.x, c.slackX + 0.05f);
+  EXPECT_NEAR(got.y, want.y, 0.05f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Copies, Placed,
+    ::testing::Values(PlaceCase{"brovak_bolt", Brovak, 0.1f, 0, "Brovak_Skill1", handLeft},
+                      PlaceCase{"pellow_volley", 7, 0.3f, 0.2, "PELLOW_Skill2", handRight},
+                      PlaceCase{"harvik_bolt_on_the_anchor", Gorrath, 0.1f, 0.2, "HARVIK_Skill1", anchor},
+                      PlaceCase{"harvik_fall_seven_above", Gorrath, 0.2f, 0.2, "HARVIK_Skill2", aboveAnchor},
+                      PlaceCase{"harvik_volley_from_the_muzzle", Gorrath, 0.3f, 0.2, "HARVIK_Skill3", muzzle},
+                      PlaceCase{"aldrake_beam_at_the_eyes", Aldrake, 0.1f, 0, "ALDRAKE_Skill1", eyes},
+                      PlaceCase{"aldrake_fan_from_child_1", Aldrake, 0.2f, 0, "ALDRAKE_Skill2", heroChild1},
+                      PlaceCase{"aldrake_blast_on_the_ground", Aldrake, 0.3f, 0, "ALDRAKE_Skill3", underFoe},
+                      PlaceCase{"morcant_bolt", Morcant, 0.2f, 0, "MORCANT_Skill2", handLeft},
+                      PlaceCase{"morcant_fall_above_the_foe", Morcant, 0.3f, 0, "MORCANT_Skill3", aboveFoe, 3.0f},
+                      PlaceCase{"jinsai_beam_at_the_hand_effect", Jinsai, 0.2f, 0, "JINSAI_Skill2", jinsaiHand},
+                      PlaceCase{"ilvane_beam", Ilvane, 0.1f, 0, "ILVANE_Skill1", handLeft},
+                      PlaceCase{"ilvane_strike_on_the_anchor", Ilvane, 0.2f, 0, "ILVANE_Skill2", anchor},
+                      PlaceCase{"threnn_bolt", Threnn, 0.2f, 0.2, "THRENN_SKill2", handLeft},
+                      PlaceCase{"raskel_bolt_at_child_2", Raskel, 0.2f, 0, "RASKEL_Skill2", heroChild2},
+                      PlaceCase{"raskel_blast_at_child_8", Raskel, 0.3f, 0.1, "eff_Boom", heroChild8},
+                      PlaceCase{"raskel_blast_bolt_at_child_8", Raskel, 0.3f, 0.1, "RASKEL_Skill3", heroChild8}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+}  // namespace
