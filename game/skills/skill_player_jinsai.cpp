@@ -5,13 +5,11 @@
 // tutorial: its end opens the melee step, and later ends the tutorial.
 #include <cmath>
 
-#include "engine/anim/skeleton.h"
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
 #include "engine/physics/circle_collider.h"
 #include "engine/store/preference_store.h"
 #include "engine/tween/ease.h"
-#include "engine/tween/tween.h"
 #include "engine/text/number_text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/joystick.h"
@@ -229,8 +227,8 @@ veld::Sequence SkillPlayerManager::IEEndSkill_Jinsai(Cast cast, float t) {
     }
     // The orb that flew, not the one the transformation would choose now.
     if (veld::SceneObject* orb = cast.orb.get()) {
-      orb->setPosition(p->object().child(HeroSkillChild::kOrbRest) ? p->object().child(HeroSkillChild::kOrbRest)->position()
-                                                                   : p->object().position());
+      const veld::Vec2 rest = At(p->object().child(HeroSkillChild::kOrbRest));
+      orb->setPosition({rest.x, rest.y, 0});
       steps_.Show(orb, false);
     }
     steps_.GlowOff(p->objHandLeft.get(), GlowChild::kGlow);

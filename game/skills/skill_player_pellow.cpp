@@ -1,7 +1,6 @@
 // Pellow's three skills on the player's side: skills 1 and 2 strike with his
 // own hands (armed hit boxes), skill 3 is a homing volley from the right hand.
 #include "engine/core/object.h"
-#include "engine/physics/collider.h"
 #include "game/core/audio/list_sound.h"
 #include "game/fight/player_view.h"
 #include "game/skills/cast_recorder.h"
