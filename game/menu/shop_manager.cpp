@@ -448,6 +448,9 @@ void ShopManager::OnClickOpenShopHeroes() {
   show(pn_BuyHeroes.get(), true);
   show(pn_BuyGold.get(), false);
   show(pn_BuyGems.get(), false);
+  // The page shows its prices and owned marks however it was reached.
+  ShopServices().SetPriceHeroes(lst_TxtprHeroes);
+  CheckUnlockHero();
 }
 
 void ShopManager::GotoShop() {
