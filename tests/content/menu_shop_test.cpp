@@ -13,7 +13,9 @@
 #include "game/core/tables/keys.h"
 #include "game/core/tables/texts.h"
 #include "game/platform/qv_interface.h"
+#include "engine/physics/collider.h"
 #include "game/menu/controll_global.h"
+#include "game/menu/itemheroes_buy.h"
 #include "game/menu/shop_manager.h"
 #include "tests/content/menu_scene.h"
 
@@ -275,6 +277,45 @@ TEST_F(MenuShop, TheMessagePopUpsVideoButtonAsksForTheCurrencyOfTheLastRefusal) 
     ASSERT_TRUE(runUntil([] { return !veld::adNetwork().showing(); }, 2));
     frames(2);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The hero page's centre detector: an item that enters grows to 1.4 and its
+// pictures fade in within 0.3 s; one that leaves shrinks back and fades out in 0.4 s.
+TEST_F(MenuShop, TheCentreDetectorGrowsAndFadesTheItemsPassingIt) {
+  pastTutorial(1, 1000, 10);
+  untilOpen();
+  shop()->OnClickOpenShopHeroes();
+  frames(3);
+  veld::SceneObject* item = at("pn_BuyHeroes/Row/Hero2");
+  ASSERT_TRUE(item);
+  auto* detector = comp<ItemheroesBuy>("pn_BuyHeroes/Detector");
+  ASSERT_TRUE(detector);
+  auto& collider = *item->getComponent<veld::Collider>();
+  const auto* picture = comp<veld::Image>("pn_BuyHeroes/Row/Hero2/Picture");
+  detector->onTriggerExit(collider);
+  runFor(0.25);
+  EXPECT_GT(picture->alpha(), 0.01f) << "still fading at 0.25 s";
+  runFor(0.2);
+  EXPECT_NEAR(picture->alpha(), 0, 1e-3);
+  EXPECT_NEAR(item->localScale().x, 1, 1e-3);
+  detector->onTriggerEnter(collider);
+  runFor(0.32);
+  EXPECT_NEAR(picture->alpha(), 1, 1e-3);
+  EXPECT_NEAR(item->localScale().x, 1.4f, 1e-3);
+  EXPECT_NEAR(item->localScale().y, 1.4f, 1e-3);
+  // Objects without the item tag are left alone.
+  veld::SceneObject* other = at("objSpinWheel/Pointer/PointerHit");
+  const veld::Vec3 before = other->localScale();
+  detector->onTriggerEnter(*other->getComponent<veld::Collider>());
+  runFor(0.35);
+  EXPECT_EQ(other->localScale().x, before.x);
+  detector->OnNextPage();
+  runFor(0.35);
+  EXPECT_NEAR(detector->object().localScale().x, 1.5f, 1e-3);
 }
 
 }  // namespace

@@ -121,6 +121,28 @@ TEST_F(MenuWheel, ASpinSlowsDownReachesTheDrawnSegmentAndStopsSoonAfterPayingIts
   EXPECT_FALSE(w.isRound);
 }
 
+// Segments light while they overlap the pointer, except 1 and 6.
+TEST_F(MenuWheel, SegmentsLightAtThePointerButOneAndSix) {
+  pastTutorial(1, 1000, 10);
+  untilOpen();
+  openWheel();
+  spinFor(9);
+  bool sevenLit = false, sixLit = false, oneLit = false;
+  for (int f = 0; f < 60 * 5; ++f) {
+    frames(1);
+    const std::string at_ = segmentAtPointer();
+    const auto lit = [&](const char* n) {
+      return comp<veld::Image>(std::string("objSpinWheel/Wheel/") + n)->sprite == "Sprites/Menu/select_frame";
+    };
+    if (at_ == "7" && lit("7")) sevenLit = true;
+    if (lit("6")) sixLit = true;
+    if (lit("1")) oneLit = true;
+  }
+  EXPECT_TRUE(sevenLit);
+  EXPECT_FALSE(sixLit);
+  EXPECT_FALSE(oneLit);
+}
+
 TEST_F(MenuWheel, TheDrawnSegmentPassingInTheFastPhaseDoesNotStopIt) {
   pastTutorial(1, 1000, 10);
   untilOpen();
