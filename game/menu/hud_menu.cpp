@@ -91,6 +91,7 @@ const veld::LinkTable* HUDMenu::links() const {
       VELD_LINK(pn_ShowHang),
       VELD_LINK(warningSound, "pn_ShowHang"),
       VELD_LINK(formGift),
+      VELD_LINK(formWatchAds),
       VELD_LINK(shopManager, "."),
   };
   return &table;
@@ -360,3 +361,5 @@ void HUDMenu::ShowGiftReceived() {
   if (veld::SceneObject* t = message->child(MessageChild::kText))
     if (auto* text = t->getComponent<veld::Text>()) text->setText(GlobalData::InforTextShop::infor_ReceivedGift);
 }
+
+IMenuWatchAds* HUDMenu::WatchAds() { return formWatchAds ? formWatchAds->getComponent<IMenuWatchAds>() : nullptr; }

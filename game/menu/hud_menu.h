@@ -100,6 +100,7 @@ class HUDMenu : public veld::Component, public IMenuRewards {
   veld::Handle<veld::SceneObject> pn_ShowHang;   // the showcase overlay
   veld::Handle<veld::SoundSource> warningSound;  // on `pn_ShowHang`
   veld::Handle<veld::SceneObject> formGift;      // the reward pop-up
+  veld::Handle<veld::SceneObject> formWatchAds;  // the watch-ad screen
   veld::Handle<ShopManager> shopManager;
 
   // Cached on the first frame.
@@ -148,6 +149,7 @@ class HUDMenu : public veld::Component, public IMenuRewards {
   void PlayRewardSound() override;
   void ShowRewardPopup(int kind, std::int32_t amount) override;
   void ShowGiftReceived() override;
+  IMenuWatchAds* WatchAds() override;
 
   // ---- the fight hand-over ----
   void OnClickStartStoryPlay();
