@@ -184,6 +184,9 @@ struct HeroCasts : SkillScene, ::testing::WithParamInterface<CastCase> {
     start();
     untilBattle();
     ASSERT_TRUE(hero() && enemy());
+    holdOpponent();  // a standing target: the casts are the hero's alone
+    // Every shot lands: an opponent that outlives them all leaves the cast to end by itself.
+    enemy()->Heath = enemy()->healthDefault = 1e6f;
     log.clear();
   }
   // How many records during the hold begin with `prefix`.

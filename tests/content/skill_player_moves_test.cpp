@@ -13,6 +13,7 @@
 #include "engine/ui/joystick.h"
 #include "engine/ui/text.h"
 #include "game/core/tables/texts.h"
+#include "game/fight/dual_object_camera.h"
 #include "game/skills/skill_children.h"
 #include "tests/content/skill_cast_scene.h"
 
@@ -31,6 +32,7 @@ struct Casts : SkillScene {
     start();
     untilBattle();
     ASSERT_TRUE(hero() && enemy());
+    holdOpponent();  // a standing target: the casts are the hero's alone
     log.clear();
   }
   veld::SceneObject* camera(std::size_t i) const { return gv()->cameraMain->child(i); }
@@ -117,6 +119,9 @@ TEST_F(Casts, JinsaisOrbFliesInTimeToTheGapAndGoesHomeAtTheEnd) {
 TEST_F(Casts, JinsaisUltimateStartsInItsSevenStepsAndTheEndUndoesThem) {
   heroAgainstBrovak(Jinsai);
   hero()->isBienhinh = true;
+  // The cut-in slides in world units: the camera stays put, though the
+  // opponent the end switches back on walks up while the slide is running.
+  gv()->cameraMain->getComponent<DualObjectCamera>()->setEnabled(false);
   const float cutInX = camera(CameraSkillChild::kCutIn)->position().x;
   holdSkill(0.1f, 0.6);
   // The order of the start.
@@ -201,6 +206,8 @@ TEST_F(Casts, BrovaksUltimateLeavesTheOpponentToTheFightControllersNextFrame) {
   hero()->isBienhinh = true;
   holdSkill(0.3f, 0.3);
   EXPECT_TRUE(gv()->isUltimated);
+  // The fixture holds the opponent off; the ultimate switches it off too.
+  EXPECT_EQ(log.count("flag opponent off"), 1u);
   EXPECT_FALSE(enemy()->enabled());
   EXPECT_TRUE(camera(CameraSkillChild::kBackdrop)->activeSelf());
   EXPECT_TRUE(heroCollidersOn());  // his own colliders stay on
@@ -210,6 +217,7 @@ TEST_F(Casts, BrovaksUltimateLeavesTheOpponentToTheFightControllersNextFrame) {
   EXPECT_FALSE(camera(CameraSkillChild::kBackdrop)->activeSelf());
   EXPECT_FLOAT_EQ(timeScale(), 0.5f);  // the time scale is not his end's
   EXPECT_TRUE(log.matching("flag opponent on").empty());
+  releaseRoundClock();  // the fixture held it; its next frame is the one that switches the opponent on
   frames(2);
   EXPECT_TRUE(enemy()->enabled());
 }

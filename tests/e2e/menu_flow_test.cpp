@@ -43,9 +43,11 @@ TEST_F(MenuFlow, AFreshStoreGoesThroughTheCurtainIntoTheTutorialFight) {
 // The hero fights the story fight out: stored as a strong hero (a health the
 // opponent cannot take in one fight, a melee that fells opponent 1 with a
 // hit), it walks up and strikes while the opponent fights back, and wins by
-// a knockout. The seed fixes the opponent's choices, so the knockout comes
-// in the second of three rounds of walking and striking, before the victory
-// pop-up opens (2 s after it) over the controls the rounds tap.
+// a knockout. The hero only walks along its line, and the opponent may step
+// off it (up or down) and cast; the seed fixes the opponent's choices, so
+// the knockout comes in the second of three rounds of walking and striking,
+// before the victory pop-up opens (2 s after it) over the controls the
+// rounds tap. A change to what the fight draws may ask for another seed.
 TEST_F(MenuFlow, ALaterStartWinsAStoryFightAndComesHomeWithTheLadderAdvanced) {
   const fs::path data = dataWith("data", R"("isTut":{"text":"false"},"keygold":{"int":1000},"keyKC":{"int":30},)"
                                          R"("idHero":{"int":0},"enemyUnlock1":{"text":"True"},"firstLose":{"int":1},)"
@@ -92,7 +94,7 @@ TEST_F(MenuFlow, ALaterStartWinsAStoryFightAndComesHomeWithTheLadderAdvanced) {
     {"wait": 0.3},
     {"expect": {"path": "pn_InforBoss/Number", "text": "2"}}])");
   const fs::path dump = dir_ / "story_store.json";
-  const Outcome r = veldrun({"--headless", "--seed", "5", "--date", "2030-01-01T10:00:00", "--ad-interstitial", "skip",
+  const Outcome r = veldrun({"--headless", "--seed", "7", "--date", "2030-01-01T10:00:00", "--ad-interstitial", "skip",
                              "--data-dir", data.string(), "--script", script.string(), "--dump-store", dump.string()},
                             "story.out");
   ASSERT_EQ(r.exitCode, 0) << r.output;
