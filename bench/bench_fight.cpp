@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
 
 #include "content/content.h"
@@ -12,6 +13,7 @@
 #include "engine/log/log.h"
 #include "engine/physics/body.h"
 #include "engine/physics/circle_collider.h"
+#include "engine/random/random.h"
 #include "engine/platform/systems.h"
 #include "engine/store/preference_store.h"
 #include "game/fight/enemy_view.h"
@@ -22,6 +24,7 @@
 namespace {
 
 constexpr float kFrame = 1.0f / 60;
+constexpr std::uint64_t kBrawlSeed = 20;
 
 // A story fight after the tutorial: hero 3 against opponent 5.
 struct Fight {
@@ -114,9 +117,12 @@ BENCHMARK(BM_BuildFightScene)->Unit(benchmark::kMillisecond)->Repetitions(10)->R
 // A story fight against the quickest opponent (20) in which hits land both
 // ways: the opponent decides, moves, dashes and strikes on its own, and a
 // melee box of the hero's strikes it every half second. Health is topped
-// up so the fight never ends.
+// up so the fight never ends. Each one is seeded alike, so every repetition
+// fights the same fight: a draw left to the benchmarks before it could give
+// one in which a side went a minute unhit.
 struct Brawl : Fight {
   Brawl() {
+    veld::random().seed(kBrawlSeed);
     store.setInt("idEnemy", 20);
     rt.loadScene("GamePlay");
     for (int i = 0; i < 300; ++i) rt.frame(kFrame);
