@@ -75,6 +75,7 @@ std::unique_ptr<Window> Window::open(const WindowSettings& settings, std::string
   // OpenGL ES 2 draws the merged batches fastest where it exists (SDL falls
   // back to its usual choice otherwise); SDL_RENDER_DRIVER still overrides.
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
+  if (!settings.renderer.empty()) SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, settings.renderer.c_str(), SDL_HINT_OVERRIDE);
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error = std::string("cannot start the video system: ") + SDL_GetError();
@@ -195,6 +196,11 @@ void Window::presentEmpty() {
 void Window::toggleFullscreen() {
   const bool full = (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
   SDL_SetWindowFullscreen(impl_->window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+std::string Window::rendererName() const {
+  SDL_RendererInfo info;
+  return SDL_GetRendererInfo(impl_->renderer, &info) == 0 && info.name ? info.name : "";
 }
 
 double Window::now() const {
