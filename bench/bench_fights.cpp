@@ -1,7 +1,9 @@
 // Fight after fight in one headless process, as a long test run or a tool
 // plays them: each fight loads "GamePlay" (a fight-mode fight past the
 // tutorial), runs to the battle and then some seconds of it. Reports the
-// time per fight of the first and the last hundred and the peak memory.
+// time per fight of the first and the last hundred (the process's CPU time,
+// which other work on a busy machine disturbs less than the wall clock, and
+// the wall time) and the peak memory.
 //   bench_fights [FIGHTS [BATTLE_SECONDS]]   (default 1000 fights, 10 s of battle each)
 #include <algorithm>
 #include <chrono>
@@ -12,6 +14,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <time.h>
 
 #include "content/content.h"
 #include "engine/assets/assets.h"
@@ -39,6 +43,18 @@ long statusKb(const std::string& key) {
   return 0;
 }
 
+double cpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+double meanOf(const std::vector<double>& v, std::size_t from, std::size_t n) {
+  double s = 0;
+  for (std::size_t k = from; k < from + n; ++k) s += v[k];
+  return s / static_cast<double>(n);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -62,10 +78,11 @@ int main(int argc, char** argv) {
     veld::installRuntimeSystems(rt);
     content::registerAll(rt);
     const int battleFrames = static_cast<int>(battleSeconds * 60);
-    std::vector<double> perFight;
+    std::vector<double> perFight, cpuPerFight;
     long peakAfterFirst = 0;
     for (int f = 0; f < fights && rc == 0; ++f) {
       const auto t = Clock::now();
+      const double c0 = cpuMs();
       // Every fight alike: no transformation-trial offer holds the banner back.
       store.setInt("countMatch", 0);
       rt.loadScene("GamePlay");
@@ -82,25 +99,24 @@ int main(int argc, char** argv) {
       }
       for (int i = 0; i < battleFrames; ++i) rt.frame(kFrame);
       perFight.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t).count());
+      cpuPerFight.push_back(cpuMs() - c0);
       if (f == 99) peakAfterFirst = statusKb("VmHWM");
-      if ((f + 1) % 100 == 0)
-        std::printf("  fights %4d-%4d: %.1f ms a fight, resident %ld KiB\n", f - 98, f + 1,
-                    [&] {
-                      double s = 0;
-                      for (int k = f - 99; k <= f; ++k) s += perFight[static_cast<std::size_t>(k)];
-                      return s / 100;
-                    }(),
-                    statusKb("VmRSS"));
+      if ((f + 1) % 100 == 0) {
+        const auto from = static_cast<std::size_t>(f - 99);
+        std::printf("  fights %4d-%4d: %.1f ms CPU a fight (%.1f ms wall), resident %ld KiB\n", f - 98, f + 1,
+                    meanOf(cpuPerFight, from, 100), meanOf(perFight, from, 100), statusKb("VmRSS"));
+        std::fflush(stdout);
+      }
     }
     if (rc == 0) {
-      const auto mean = [&](std::size_t from) {
-        double s = 0;
-        for (std::size_t k = from; k < from + 100; ++k) s += perFight[k];
-        return s / 100;
-      };
-      const double first = mean(0), last = mean(perFight.size() - 100);
+      const std::size_t lastFrom = perFight.size() - 100;
+      const double first = meanOf(cpuPerFight, 0, 100), last = meanOf(cpuPerFight, lastFrom, 100);
       const long peak = statusKb("VmHWM");
-      std::printf("%d fights (%.0f s of battle each): first hundred %.1f ms a fight, last hundred %.1f ms (%+.1f%%)\n",
+      if (auto* rec = dynamic_cast<veld::RecordingAudioBackend*>(&veld::audioBackend()))
+        std::printf("sound: %zu voices playing, %zu events in the log\n", rec->voiceCount(), rec->events().size());
+      std::printf("wall time: first hundred %.1f ms a fight, last hundred %.1f ms\n", meanOf(perFight, 0, 100),
+                  meanOf(perFight, lastFrom, 100));
+      std::printf("%d fights (%.0f s of battle each): first hundred %.1f ms CPU a fight, last hundred %.1f ms (%+.1f%%)\n",
                   fights, battleSeconds, first, last, 100.0 * (last - first) / first);
       std::printf("peak memory %.1f MiB, after the first hundred %.1f MiB: growth %.2f MiB\n", peak / 1024.0,
                   peakAfterFirst / 1024.0, (peak - peakAfterFirst) / 1024.0);
