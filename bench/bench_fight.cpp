@@ -59,6 +59,46 @@ void BM_FightFrameWithBothFighters(benchmark::State& state) {
 }
 BENCHMARK(BM_FightFrameWithBothFighters)->Repetitions(10)->ReportAggregatesOnly(true);
 
+// The same frame with the hero at play: in turn walking with the stick,
+// dashing, and holding a skill (the aim, the charge tick and the arrow post
+// every frame), so each frame runs one of the hero's busiest steps.
+void BM_FightFrameWithTheHeroWalkingDashingAndCharging(benchmark::State& state) {
+  Fight f;
+  f.rt.loadScene("GamePlay");
+  for (int i = 0; i < 300; ++i) f.rt.frame(kFrame);
+  auto* view = f.rt.find("GameManager")->getComponent<Veldrun::View::Game::GameView>();
+  if (!view || !view->battleStarted || !view->player || !view->enemyView) {
+    state.SkipWithError("the battle did not start");
+    return;
+  }
+  Veldrun::View::Game::PlayerView& hero = *view->player;
+  int turn = 0;
+  for (auto _ : state) {
+    view->roundTime = 90;
+    hero.Mana = 100;
+    hero.object().setPosition({-6.1f, -2.1f, 0});
+    switch (turn++ % 3) {
+      case 0:  // walking
+        view->isPower = false;
+        hero.isPowerUp = false;
+        view->OnJoystickMove({0.7f, 0.2f});
+        break;
+      case 1:  // dashing
+        view->OnJoystickMoveEnd({});
+        hero.DashSkill(true, true);
+        break;
+      default:  // charging a held skill
+        hero.isDash = false;
+        view->STTSkill = 0.1f;
+        view->countCheckPower = 1;
+        view->isPower = true;
+        break;
+    }
+    f.rt.frame(kFrame);
+  }
+}
+BENCHMARK(BM_FightFrameWithTheHeroWalkingDashingAndCharging)->Repetitions(10)->ReportAggregatesOnly(true);
+
 void BM_BuildFightScene(benchmark::State& state) {
   Fight f;
   for (auto _ : state) f.rt.loadScene("GamePlay");

@@ -1,7 +1,7 @@
 #include "content/content.h"
 
 #include "content/gameplay/gameplay_scene.h"
-#include "content/menu_stand_in.h"
+#include "content/menu/menu_scene.h"
 #include "content/selectors/selectors_scene.h"
 #include "content/showcase.h"
 #include "engine/core/runtime.h"
@@ -13,11 +13,11 @@ void registerAll(veld::Runtime& rt) {
   rt.registerScene("Empty", [](veld::Runtime&, veld::Scene&) {});
   registerShowcase(rt);
   registerGamePlay(rt);
-  registerMenuStandIn(rt);
+  registerMenu(rt);
   registerSelectors(rt);
 }
 
-// The fight opens first until the menu scene exists.
-const char* firstScene() { return "GamePlay"; }
+// The game opens in the menu.
+const char* firstScene() { return "Menu"; }
 
 }  // namespace content

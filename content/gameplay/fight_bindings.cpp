@@ -8,6 +8,9 @@
 #include "engine/core/scene_path.h"
 #include "engine/log/log.h"
 #include "engine/ui/button.h"
+#include "engine/ui/hold_trigger.h"
+#include "engine/ui/joystick.h"
+#include "game/fight/game_view.h"
 #include "game/fight/hud_controller.h"
 
 namespace content::gameplay {
@@ -22,6 +25,64 @@ veld::Button* buttonAt(veld::Runtime& rt, const char* path) {
   veld::Button* b = o ? o->getComponent<veld::Button>() : nullptr;
   if (!b) veld::log::error(std::string("The fight screen has no button at \"") + path + "\"");
   return b;
+}
+
+// The fight controller's own controls: held skill buttons and the charge
+// button deliver press and release, the melee and refill buttons a click,
+// the joystick its moves. The dash and transform clicks the fight
+// controller binds itself when the fight starts.
+void bindFightControls(veld::Runtime& rt) {
+  veld::SceneObject* holder = veld::findPath(rt, "GameManager");
+  auto* gv = holder ? holder->getComponent<Veldrun::View::Game::GameView>() : nullptr;
+  if (!gv) {
+    veld::log::error("The fight screen has no fight controller to bind its controls to");
+    return;
+  }
+  const veld::Handle<Veldrun::View::Game::GameView> view(gv);
+  using View = Veldrun::View::Game::GameView;
+  auto held = [&](const char* path) -> veld::HoldTrigger* {
+    veld::SceneObject* o = veld::findPath(rt, path);
+    auto* t = o ? o->getComponent<veld::HoldTrigger>() : nullptr;
+    if (!t) veld::log::error(std::string("The fight screen has no held control at \"") + path + "\"");
+    return t;
+  };
+  struct Skill {
+    const char* button;
+    float stt;
+  };
+  for (const Skill& s : {Skill{"btnSkill1", 0.1f}, Skill{"btnSkill2", 0.2f}, Skill{"btnSkill3", 0.3f}})
+    if (veld::HoldTrigger* t = held(s.button)) {
+      t->onPress([view, stt = s.stt] {
+        if (View* v = view.get()) v->OnSkillPress(stt);
+      });
+      // One operation keeps the release's order: lock, then cast.
+      t->onRelease([view] {
+        if (View* v = view.get()) v->OnSkillRelease();
+      });
+    }
+  if (veld::HoldTrigger* t = held("btnvanC")) {
+    t->onPress([view] {
+      if (View* v = view.get()) v->MetaHuman(true);
+    });
+    t->onRelease([view] {
+      if (View* v = view.get()) v->MetaHuman(false);
+    });
+  }
+  if (veld::Button* b = buttonAt(rt, "btnDame"))
+    b->onClick([view] {
+      if (View* v = view.get()) v->OnClickBtnMelee();
+    });
+  if (veld::Button* b = buttonAt(rt, "btnRegenHealth"))
+    b->onClick([view] {
+      if (View* v = view.get()) v->OnClickRegenHealth();
+    });
+  veld::SceneObject* stickObj = veld::findPath(rt, "Joystick");
+  if (auto* stick = stickObj ? stickObj->getComponent<veld::Joystick>() : nullptr) {
+    stick->onMove(*gv, VELD_NAMED_FOR(*gv, OnJoystickMove));
+    stick->onMoveEnd(*gv, VELD_NAMED_FOR(*gv, OnJoystickMoveEnd));
+  } else {
+    veld::log::error("The fight screen has no joystick to bind");
+  }
 }
 
 }  // namespace
@@ -99,6 +160,8 @@ void bindControls(veld::Runtime& rt) {
         if (veld::SceneObject* p = target.get()) p->setActive(false);
       });
   }
+
+  bindFightControls(rt);
 }
 
 }  // namespace content::gameplay

@@ -1,6 +1,7 @@
 #include "content/gameplay/fight_hud.h"
 
 #include <string>
+#include <vector>
 
 #include "content/gameplay/fight_banner.h"
 #include "content/gameplay/ui_kit.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/hold_trigger.h"
 #include "game/fight/banner_controller.h"
 #include "game/fight/hud_controller.h"
+#include "game/menu/controll_global.h"
 
 namespace content::gameplay {
 
@@ -23,6 +25,15 @@ const Color kWhite{1, 1, 1, 1};
 const Color kInk{0.12f, 0.08f, 0.04f, 1};
 const Color kGoldText{1, 0.86f, 0.3f, 1};
 const Color kDim{0, 0, 0, 0.6f};
+
+// How "Canvas" stacks (docs/runtime.md, U1 and U2): the screen and the banner
+// in order 0; the result panels above them; every other pop-up above those,
+// the one opened last on top, so an offer or prompt opened with a result
+// panel (or before it, as the buy-or-try offer at the knockout) is never
+// hidden under it; the full-screen covers over everything.
+constexpr int kResultLayer = 1, kPopupLayer = 2, kCoverLayer = 3;
+// Pop-up texts wrap, and shrink down to this share of their size, to stay in their rectangles.
+constexpr float kPopupTextMinScale = 0.5f;
 
 // A child placed by its centre in screen pixels.
 Node box(Node parent, std::string name, Vec2 center, Vec2 size) {
@@ -53,17 +64,58 @@ Node bar(Node parent, std::string name, Vec2 center, Vec2 size, std::string spri
   n.component<veld::Image>().fillMethod = veld::FillMethod::Horizontal;
   return n;
 }
-// A full-screen, pointer-catching pop-up over a dimmed screen.
-Node popup(Node parent, std::string name) {
+// A full-screen, pointer-catching pop-up over a dimmed screen, on top of
+// the pop-ups opened before it.
+Node popup(Node parent, std::string name, int layer = kPopupLayer) {
   Node n = parent.child(std::move(name));
   stretch(n);
   imageOn(n, "", kDim, true);
+  n.with<veld::UiLayer>([layer](veld::UiLayer& l) {
+    l.order = layer;
+    l.raiseOnShow = true;
+  });
   n.active(false);
   return n;
 }
-Node panel(Node parent, Vec2 size, const std::string& title, Color titleColor = kGoldText) {
+// The hero-sale offer on its pop-up: ControllGlobal fills "Body" from the
+// stored offer and buys the hero from the stored balance.
+void saleOffer(Node p) {
+  auto& offer = p.component<ControllGlobal>();
+  for (int id = 0; id < 10; ++id) offer.lstIconHeroes.push_back("Sprites/Heroes/" + std::to_string(id) + "/avatar");
+  offer.lstSprKCGold = {"Sprites/Icons/gold", "Sprites/Icons/gem"};
+  Node body = p.child("Body");
+  stretch(body);
+  picture(body, "img_Hero1", {560, 380}, {120, 120}, "Sprites/Heroes/1/avatar");
+  picture(body, "img_Hero2", {700, 370}, {80, 80}, "Sprites/Heroes/1/avatar");
+  words(body, "txt_NameHeroes", {640, 290}, {400, 36}, "", 30, kGoldText);
+  words(body, "txt_SaleValue", {830, 370}, {100, 40}, "30%", 30, {1, 0.5f, 0.45f, 1});
+  picture(body, "img_GoldKCinBtn", {580, 465}, {32, 32}, "Sprites/Icons/gold");
+  words(body, "txt_prGoldKC", {680, 465}, {150, 36}, "", 26, kGoldText);
+  Node buy = button(body, "btnBuySale", {750, 525}, {200, 56}, "BUY", {1, 0.8f, 0.3f, 1});
+  const veld::Handle<ControllGlobal> h(&offer);
+  buy.component<veld::Button>().onClick([h] {
+    if (ControllGlobal* c = h.get()) c->OnClickBuyHeroes(0);
+  });
+}
+
+// The fight's message panel of the sale purchase: 1 OK, 2 the text, 3..5 spare buttons.
+void saleMessage(Node hud) {
+  Node p = popup(hud, "pn_Infor");
+  picture(p, "Panel", {640, 360}, {560, 300}, "Sprites/UI/panel");  // 0
+  Node ok = button(p, "btnOk", {640, 450}, {180, 60}, "OK", {0.5f, 0.9f, 0.5f, 1});  // 1
+  const veld::Handle<veld::SceneObject> self(&p.object());
+  ok.component<veld::Button>().onClick([self] {
+    if (veld::SceneObject* o = self.get()) o->setActive(false);
+  });
+  Node text = words(p, "txt_Infor", {640, 340}, {500, 140}, "", 28);  // 2
+  text.component<veld::Text>().wrap = true;
+  for (const char* spare : {"Spare3", "Spare4", "Spare5"}) box(p, spare, {640, 360}, {1, 1}).active(false);
+}
+
+// The title keeps `titleInset` pixels from each side of the panel.
+Node panel(Node parent, Vec2 size, const std::string& title, Color titleColor = kGoldText, float titleInset = 40) {
   Node p = picture(parent, "Panel", {640, 360}, size, "Sprites/UI/panel");
-  words(parent, "Title", {640, 360 - size.y / 2 + 48}, {size.x - 40, 60}, title, 44, titleColor);
+  words(parent, "Title", {640, 360 - size.y / 2 + 48}, {size.x - 2 * titleInset, 60}, title, 44, titleColor);
   return p;
 }
 
@@ -230,7 +282,7 @@ void buildFightHud(veld::Runtime& rt) {
   }
   {
     // Children 12 to 14 are switched by mode: story (12, 13) or the other modes (14).
-    Node p = popup(pops, "popup_Victory");
+    Node p = popup(pops, "popup_Victory", kResultLayer);
     p.with<veld::SoundSource>([](veld::SoundSource& s) { s.setClip("reward"); });
     picture(p, "Panel", {640, 360}, {640, 520}, "Sprites/UI/panel");               // 0
     words(p, "Title", {640, 150}, {600, 70}, "VICTORY!", 56, kGoldText);            // 1
@@ -254,7 +306,7 @@ void buildFightHud(veld::Runtime& rt) {
   }
   {
     // Children 8 to 10 are switched by mode: replay (8, 9) or the lost rank (10).
-    Node p = popup(pops, "popup_Lose");
+    Node p = popup(pops, "popup_Lose", kResultLayer);
     picture(p, "Panel", {640, 360}, {640, 560}, "Sprites/UI/panel");                 // 0
     words(p, "Title", {640, 130}, {600, 70}, "DEFEAT", 56, {1, 0.45f, 0.4f, 1});      // 1
     words(p, "lblScore", {520, 210}, {200, 40}, "SCORE", 28);                        // 2
@@ -298,7 +350,7 @@ void buildFightHud(veld::Runtime& rt) {
     for (int id = 1; id <= 9; ++id)
       picture(pics, "Hero" + std::to_string(id), {640, 330}, {150, 150}, "Sprites/Heroes/" + std::to_string(id) + "/avatar")
           .active(false);
-    words(p, "Title", {640, 190}, {600, 60}, "TRY THE TRANSFORMATION!", 36, kGoldText);
+    words(p, "Title", {640, 190}, {560, 60}, "TRY THE TRANSFORMATION!", 36, kGoldText);
     button(p, "btnTry", {540, 500}, {200, 64}, "TRY (AD)", {0.6f, 0.85f, 1, 1});
     button(p, "btnClose", {760, 500}, {180, 64}, "NO", {1, 0.8f, 0.3f, 1});
   }
@@ -306,7 +358,7 @@ void buildFightHud(veld::Runtime& rt) {
     // Child 2 holds one picture per hero id 1 to 9 (index id - 1).
     Node p = popup(pops, "pn_BuyOrTestHeroes");
     picture(p, "Panel", {640, 360}, {640, 460}, "Sprites/UI/panel");
-    words(p, "Title", {640, 190}, {600, 60}, "TRY A NEW HERO", 40, kGoldText);
+    words(p, "Title", {640, 190}, {560, 60}, "TRY A NEW HERO", 40, kGoldText);
     Node pics = p.child("HeroPictures");
     stretch(pics);
     for (int id = 1; id <= 9; ++id)
@@ -329,15 +381,17 @@ void buildFightHud(veld::Runtime& rt) {
     // Placed inside the panel (its top-left corner is at 330, 150), so that
     // a click on them is not a click outside it.
     picture(panelObj, "img_Push", {310, 120}, {120, 120}, "Sprites/Icons/star");
-    words(panelObj, "txt_inforPush", {310, 240}, {560, 110}, "", 26);
+    words(panelObj, "txt_inforPush", {310, 245}, {540, 120}, "", 26);
     button(panelObj, "btnDownload", {210, 350}, {200, 64}, "GET", {0.5f, 0.9f, 0.5f, 1});
     button(panelObj, "btnCancel", {430, 350}, {180, 64}, "CLOSE", {1, 0.8f, 0.3f, 1});
   }
   {
     Node p = popup(pops, "pn_SaleHeroes");
-    panel(p, {600, 360}, "HERO ON SALE!");
-    words(p, "Info", {640, 340}, {540, 60}, "Get the hero you just tried in the shop", 26);
-    button(p, "btnShop", {640, 440}, {240, 64}, "TO THE SHOP", {0.5f, 0.9f, 0.5f, 1});
+    panel(p, {600, 420}, "HERO ON SALE!");
+    words(p, "Info", {640, 248}, {540, 28}, "Get the hero you just tried", 24);
+    button(p, "btnShop", {530, 525}, {200, 56}, "TO THE SHOP", {0.5f, 0.9f, 0.5f, 1}, 22);
+    // The offer itself: the hero on sale, its price and the buy button (ControllGlobal).
+    saleOffer(p);
   }
   {
     Node p = popup(pops, "pn_Rate");
@@ -352,14 +406,27 @@ void buildFightHud(veld::Runtime& rt) {
     button(p, "btnClose", {640, 460}, {180, 60}, "CLOSE", {1, 0.8f, 0.3f, 1});
   }
   {
+    // The panel spans 340..940 x 160..560; the close button sits in its top
+    // right corner, beside the title; the note below the caption has room
+    // for the three lines of the unlocked note.
     Node p = popup(pops, "popup_UnlockHeroes");
-    panel(p, {600, 380}, "UNLOCK BROVAK");
-    words(p, "txt_buyHeroCaption", {640, 300}, {540, 40}, "A new hero wants to join you", 26);
-    words(p, "txt_buyHeroInfor", {640, 350}, {540, 50}, "Watch a video to unlock him", 26);
-    button(p, "btn_buyHeroVideo", {640, 440}, {260, 64}, "UNLOCK (AD)", {0.6f, 0.85f, 1, 1});
-    Node ok = button(p, "btn_BuyHeroOk", {640, 440}, {200, 64}, "OK", {0.5f, 0.9f, 0.5f, 1});
+    panel(p, {600, 400}, "UNLOCK BROVAK", kGoldText, 90);
+    words(p, "txt_buyHeroCaption", {640, 270}, {520, 40}, "A new hero wants to join you", 26);
+    words(p, "txt_buyHeroInfor", {640, 360}, {520, 124}, "Watch a video to unlock him", 26);
+    button(p, "btn_buyHeroVideo", {640, 482}, {260, 64}, "UNLOCK (AD)", {0.6f, 0.85f, 1, 1});
+    Node ok = button(p, "btn_BuyHeroOk", {640, 482}, {200, 64}, "OK", {0.5f, 0.9f, 0.5f, 1});
     ok.active(false);
-    button(p, "btnClose", {870, 220}, {60, 60}, "X", {1, 0.8f, 0.3f, 1});
+    button(p, "btnClose", {898, 202}, {52, 52}, "X", {1, 0.8f, 0.3f, 1});
+  }
+
+  // Every pop-up's text stays in its rectangle, whatever the fight writes there.
+  {
+    std::vector<veld::Text*> texts;
+    pops->getComponentsInChildren<veld::Text>(texts, true);
+    for (veld::Text* t : texts) {
+      t->wrap = true;
+      t->minFontSize = t->fontSize * kPopupTextMinScale;
+    }
   }
 
   // ---- the banner over the arena (outside the layer, which may be hidden) ----
@@ -372,13 +439,17 @@ void buildFightHud(veld::Runtime& rt) {
   words(banner, "LoseArt", {640, 300}, {900, 160}, "YOU LOSE", 110, {1, 0.45f, 0.4f, 1});
   banner.active(false);
 
+  saleMessage(hud);
+
   // ---- full-screen covers: the fade-in and the fade before a scene change ----
   Node nen = canvas.child("img_nen");
   stretch(nen);
+  nen.with<veld::UiLayer>([](veld::UiLayer& l) { l.order = kCoverLayer; });
   imageOn(nen, "", {0, 0, 0, 1});
   nen.active(false);  // the set-up shows it and fades it out
   Node load = canvas.child("img_LoadScene");
   stretch(load);
+  load.with<veld::UiLayer>([](veld::UiLayer& l) { l.order = kCoverLayer; });
   imageOn(load, "", {0, 0, 0, 0}, true);
   load.active(false);
 

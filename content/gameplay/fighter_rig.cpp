@@ -11,6 +11,7 @@
 #include "engine/physics/circle_collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/fight/enemy_view.h"
+#include "game/fight/fighter_state_behavior.h"
 #include "game/fight/player_view.h"
 #include "game/skills/player_handler.h"
 
@@ -190,6 +191,9 @@ Node buildFighter(Node parent, int heroId, Side side) {
       v.sprOff = "Sprites/UI/bar_bg";
     });
     f.with<Veldrun::Controller::Game::PlayerHandler>();
+    // The hands glow while the hero winds a skill up.
+    auto& glows = f.component<FighterStateBehavior>();
+    for (const char* state : kHandGlowStates) anim.addStateHook(state, glows);
   }
   f.active(false);
   return f;

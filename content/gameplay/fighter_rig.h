@@ -30,6 +30,9 @@ struct FightEffects {
 inline constexpr const char* kSkinBasic = "co ban";
 inline constexpr const char* kSkinTransformed = "bien hinh";
 
+// States of the hero's animator during which both hands glow: the wind-up and the cast.
+inline constexpr const char* kHandGlowStates[] = {"Power", "PowerHeavy", "Skill"};
+
 // Object names: heroes by their name, opponents "New " + name.
 std::string fighterName(int heroId, Side side);
 

@@ -15,6 +15,7 @@
 #include "content/gameplay/fight_sounds.h"
 #include "content/gameplay/fighter_rig.h"
 #include "content/gameplay/hero_roster.h"
+#include "content/gameplay/skill_templates.h"
 #include "engine/audio/sound_source.h"
 #include "engine/physics/body.h"
 #include "engine/physics/circle_collider.h"
@@ -107,7 +108,7 @@ void build(veld::Runtime& rt) {
   platform.with<QV_Interface>();
   platform.with<QV_Ad>();
 
-  gameplay::buildFightCamera(rt);
+  gameplay::FightCamera camera = gameplay::buildFightCamera(rt);
   gameplay::Arena arena = gameplay::buildArena(rt);
   arena.background.child("pos_LimitSkillL").at({-8, 0, 0});
   arena.background.child("pos_LimitSkillR").at({8, 0, 0});
@@ -130,9 +131,13 @@ void build(veld::Runtime& rt) {
   Node music = root(rt, "MusicController");
   music.with<veld::SoundSource>([](veld::SoundSource& s) { s.setVolume(0.3f); });
   music.with<MusicChange>([](MusicChange& m) { m.lstAudio = gameplay::arenaMusic(); });
-  // The hero skills' players.
-  root(rt, "SkillPlayer_Manager").with<Veldrun::Manager::SkillPlayerManager>();
-  root(rt, "SkillEnemy_Manager").with<Veldrun::Manager::SkillEnemyManager>();
+  // The hero skills' players, their templates wired from the skill table,
+  // and what the skills need of the fighters and the camera.
+  Node skillPlayer = root(rt, "SkillPlayer_Manager");
+  Node skillEnemy = root(rt, "SkillEnemy_Manager");
+  gameplay::wireSkillPlayers(skillPlayer.component<Veldrun::Manager::SkillPlayerManager>(),
+                             skillEnemy.component<Veldrun::Manager::SkillEnemyManager>());
+  gameplay::dressForSkills(listPlayer.object(), listEnemy.object(), camera.object.object());
 
   root(rt, "ListEffect").with<ListEffect>([](ListEffect& fx) {
     using E = gameplay::FightEffects;
@@ -166,6 +171,7 @@ void build(veld::Runtime& rt) {
 
 void registerGamePlay(veld::Runtime& rt) {
   gameplay::registerFightEffects(rt);
+  gameplay::registerSkillTemplates(rt);
   rt.registerScene("GamePlay", [](veld::Runtime& r, veld::Scene&) { build(r); });
 }
 

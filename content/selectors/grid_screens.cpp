@@ -116,9 +116,8 @@ DemoScreen buildInventoryScreen(DemoContext& c) {
   auto& selector = gridOn(grid, shape);
   selector.loopItems = true;
   selector.wrapColumns = true;
-  auto& events = grid.component<InventoryEvents>();
-  events.textBox = &uiBox(ui, "textBox", {640, 640}, {900, 50}).object();
-  auto& label = events.textBox->addComponent<veld::Text>();
+  auto& events = grid.component<InventoryEvents>();  // its links are its own table's
+  auto& label = uiBox(ui, "textBox", {640, 640}, {900, 50}).component<veld::Text>();
   label.setText("Press Space to see what the slot holds.");
   label.fontSize = 32;
   label.color = {0.6f, 1, 0.6f, 1};
@@ -155,10 +154,8 @@ DemoScreen buildSkillsScreen(DemoContext& c) {
   auto& selector = gridOn(grid, shape);
   auto& sound = grid.component<veld::SoundSource>();
   sound.setClip("click");
-  auto& events = grid.component<SkillGridEvents>();
-  events.target = &target.object();
-  events.textBox = &uiBox(ui, "textBox", {640, 640}, {900, 50}).object();
-  auto& label = events.textBox->addComponent<veld::Text>();
+  auto& events = grid.component<SkillGridEvents>();  // its links are its own table's
+  auto& label = uiBox(ui, "textBox", {640, 640}, {900, 50}).component<veld::Text>();
   label.setText("Press Space to name the skill.");
   label.fontSize = 32;
   label.color = {1, 0.85f, 0.4f, 1};

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/selectors/demo_parts.h"
+#include "engine/core/links.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
@@ -19,6 +20,29 @@
 namespace content::selectors {
 
 namespace {
+
+// The menu controller as far as the story pickers read it: the demo has no
+// menu around it, so this one keeps only the story board's links and none
+// of the menu's own steps (wallet, switches, back key, write-back).
+class StoryPickerMenu final : public HUDMenu {
+  VELD_TYPE("Selectors.StoryPickerMenu")
+
+ public:
+  const veld::LinkTable* links() const override {
+    static const veld::Links<StoryPickerMenu> table{
+        VELD_LINK(pn_StoryPlay),
+        VELD_LINK(storyPlay_Manager),
+    };
+    return &table;
+  }
+
+ protected:
+  void onCreate() override {}
+  void onFirstFrame() override {}
+  void onFrame() override {}
+  void onDisable() override {}
+  void onDestroy() override {}
+};
 
 using veld::Color;
 using veld::Vec2;
@@ -79,7 +103,7 @@ Node stageRow(Node board) {
 
 // The list form: entries going up from stage 1, a gold centre mark, and
 // covers above and below the window so the list shows only through it.
-Node stageList(Node board, HUDMenu& menu, veld::SpriteRenderer& preview) {
+Node stageList(Node board) {
   Node list = uiBox(board, "StoryList", {640, 400}, {360, 440}).active(false);
   Node back = list.child("ListBack");
   centred(back, {400, 440});
@@ -125,18 +149,13 @@ Node stageList(Node board, HUDMenu& menu, veld::SpriteRenderer& preview) {
     centredText(b, "Caption", {120, 64}, text, 26, {0.08f, 0.1f, 0.06f, 1});
     return b;
   };
-  Node up = buttonAt("ScrollUpButton", {260, 80}, "UP");
-  Node down = buttonAt("ScrollDownButton", {260, -80}, "DOWN");
+  buttonAt("ScrollUpButton", {260, 80}, "UP");
+  buttonAt("ScrollDownButton", {260, -80}, "DOWN");
 
   auto& view = list.component<veld::ScrollView>();
   view.content = &content.component<veld::UIRect>();
   view.horizontal = false;
-  auto& form = list.component<UIVerticalList>();
-  form._center = &centre.component<veld::UIRect>();
-  form.ScrollUpButton = &up.object();
-  form.ScrollDownButton = &down.object();
-  form.hudmenu = &menu;
-  form.sprEnemy = &preview;
+  list.component<UIVerticalList>();  // its links are its own table's
   return list;
 }
 
@@ -145,13 +164,12 @@ Node stageList(Node board, HUDMenu& menu, veld::SpriteRenderer& preview) {
 std::vector<DemoScreen> buildStoryScreens(DemoContext& c) {
   // The menu controller the pickers read.
   Node hud = root(c.rt, "HUD");
-  auto& menu = hud.component<HUDMenu>();
+  auto& menu = hud.component<StoryPickerMenu>();
   for (int id = 0; id < 10; ++id) menu.lstSpriHeros.push_back("Sprites/Heroes/" + std::to_string(id) + "/avatar");
   menu.sprLockChar_Small = "Sprites/Icons/lock";
 
   // The story stage in the world; child 2 is the opponent preview.
   Node stage = root(c.rt, "storyPlay_Manager").active(false);
-  menu.storyPlay_Manager = &stage.object();
   stage.child("Pedestal").at(worldAt({1090, 330})).with<veld::SpriteRenderer>([](veld::SpriteRenderer& s) {
     s.setSprite("Sprites/Effects/glow");
     s.setSize({4, 4});
@@ -176,9 +194,8 @@ std::vector<DemoScreen> buildStoryScreens(DemoContext& c) {
   boardRect.anchorMin = {0, 0};
   boardRect.anchorMax = {1, 1};
   boardRect.sizeDelta = {0, 0};
-  menu.pn_StoryPlay = &board.object();
   Node row = stageRow(board);                                                                  // child 0
-  Node list = stageList(board, menu, preview);                                                 // child 1
+  Node list = stageList(board);                                                 // child 1
   uiText(board, "Title", {640, 170}, {1000, 44}, "STORY STAGE PICKER", 26);                    // child 2
   uiText(board, "OpponentCaption", {1090, 470}, {320, 40}, "OPPONENT", 26, {1, 0.7f, 0.5f, 1});  // child 3
   uiText(board, "StageCaption", {250, 250}, {320, 40}, "STAGE", 30, {1, 0.85f, 0.45f, 1});      // child 4
@@ -186,7 +203,6 @@ std::vector<DemoScreen> buildStoryScreens(DemoContext& c) {
          {0.8f, 0.85f, 1, 1});                                                                 // child 5
   Node itemSTT = uiBox(board, "itemSTT", {250, 330}, {320, 130});                              // child 6
   centredText(itemSTT, "Label", {320, 130}, "", 110, {1, 0.9f, 0.55f, 1});
-  list.component<UIVerticalList>().itemSTT = &itemSTT.object();
 
   return {
       {"Story", "The row: drag or use the arrow keys. It opens at the stored story opponent (\"idEnemy\").",

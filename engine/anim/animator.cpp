@@ -8,6 +8,7 @@
 #include "engine/anim/skeleton.h"
 #include "engine/core/object.h"
 #include "engine/log/log.h"
+#include "engine/ui/canvas_group.h"
 
 namespace veld {
 
@@ -186,7 +187,17 @@ void Animator::enter(int state) {
       if (st.length <= 0) st.length = skeleton->clipLength(st.def.animation);
     }
   }
+  applyUiMotion();
   runHooks(state, true);
+}
+
+void Animator::applyUiMotion() {
+  if (current_ < 0) return;
+  const AnimatorUiMotion& m = states_[static_cast<std::size_t>(current_)].def.ui;
+  if (!m.used) return;
+  const float t = m.duration > 0 ? std::clamp(time_ / m.duration, 0.0f, 1.0f) : 1.0f;
+  object().setLocalScale(m.scaleFrom + (m.scaleTo - m.scaleFrom) * t);
+  if (auto* group = object().getComponent<CanvasGroup>()) group->alpha = m.alphaFrom + (m.alphaTo - m.alphaFrom) * t;
 }
 
 void Animator::runHooks(int state, bool entering) {
@@ -277,6 +288,7 @@ void Animator::step(float dt) {
   const std::uint64_t entry = entries_;
   const float from = time_;
   time_ += dt;
+  applyUiMotion();
   fireEvents(from, time_);
   if (entries_ != entry) return;
 

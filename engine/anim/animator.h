@@ -12,6 +12,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
+#include "engine/core/math.h"
 
 namespace veld {
 
@@ -43,11 +44,24 @@ struct AnimatorCondition {
   static AnimatorCondition trigger(std::string parameter);
 };
 
+// An interface state's motion: the object's local scale and its canvas
+// group's alpha go from the first values to the second over `duration`
+// seconds after the state is entered, then hold.
+struct AnimatorUiMotion {
+  bool used = false;
+  Vec3 scaleFrom{1, 1, 1};
+  Vec3 scaleTo{1, 1, 1};
+  float alphaFrom = 1;  // a canvas group on the object, when it has one
+  float alphaTo = 1;
+  float duration = 0;   // seconds; 0: the second values at once
+};
+
 struct AnimatorStateDef {
   std::string name{};       // unique in the graph
   std::string animation{};  // skeleton clip started on entry (empty: none)
   bool loop = true;         // the clip loops and the state's events repeat every `length`
   float length = 0;         // seconds; 0 with an animation: the clip's length when entered
+  AnimatorUiMotion ui{};    // interface states (a panel opening by name): no skeleton needed
 };
 
 struct AnimatorTransitionDef {
@@ -130,6 +144,7 @@ class Animator final : public Component {
   void enter(int state);
   void runHooks(int state, bool entering);
   void fireEvents(float from, float to);
+  void applyUiMotion();
   bool transitionReady(const Transition& t) const;
   bool conditionHolds(const AnimatorCondition& c) const;
 

@@ -10,14 +10,6 @@ namespace veld {
 
 namespace {
 
-// Handles taken before stepping: an event or hook may create or destroy objects.
-template <class T>
-std::vector<Handle<T>> collect(const Runtime& rt) {
-  std::vector<Handle<T>> out;
-  for (T* t : rt.findComponents<T>()) out.emplace_back(t);
-  return out;
-}
-
 template <class T, class F>
 void each(const std::vector<Handle<T>>& items, F&& fn) {
   for (const Handle<T>& h : items)
@@ -28,10 +20,16 @@ void each(const std::vector<Handle<T>>& items, F&& fn) {
 
 void AnimatorSystem::frame(float dt) {
   if (dt <= 0) return;
-  const Runtime& rt = Runtime::current();
-  const auto animators = collect<Animator>(rt);
-  const auto skeletons = collect<Skeleton>(rt);
-  const auto followers = collect<BoneFollower>(rt);
+  // Handles taken in one walk before stepping: an event or hook may create or destroy objects.
+  std::vector<Handle<Animator>> animators;
+  std::vector<Handle<Skeleton>> skeletons;
+  std::vector<Handle<BoneFollower>> followers;
+  Runtime::current().forEachObject(false, [&](SceneObject& o) {
+    o.forEachComponent<Animator>([&](Animator& a) { animators.emplace_back(&a); });
+    o.forEachComponent<Skeleton>([&](Skeleton& s) { skeletons.emplace_back(&s); });
+    o.forEachComponent<BoneFollower>([&](BoneFollower& f) { followers.emplace_back(&f); });
+    return true;
+  });
   each(animators, [dt](Animator& a) { a.step(dt); });
   each(skeletons, [dt](Skeleton& s) { s.advance(dt); });
   each(followers, [](BoneFollower& f) { f.follow(); });

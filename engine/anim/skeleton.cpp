@@ -260,6 +260,10 @@ std::optional<BonePlacement> Skeleton::boneWorld(int index) const {
 }
 
 void Skeleton::draw(DrawList& out) const {
+  if (!drawnByOwner_) drawPose(out);
+}
+
+void Skeleton::drawPose(DrawList& out) const {
   const Mat34 m = object().worldMatrix();
   const bool mirrored = mirrors(m) != flipX_;
   const std::vector<Pose> poses = skeletonPoses();

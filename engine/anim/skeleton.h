@@ -145,9 +145,15 @@ class Skeleton final : public Component, public Drawable {
   std::optional<BonePlacement> boneWorld(int index) const;
 
   void draw(DrawList& out) const override;
+  // A figure drawn by another component (an interface figure): draw() then
+  // emits nothing and the owner calls drawPose().
+  void setDrawnByOwner(bool on) { drawnByOwner_ = on; }
+  bool drawnByOwner() const { return drawnByOwner_; }
+  void drawPose(DrawList& out) const;
 
  private:
   friend class BoneRef;
+  bool drawnByOwner_ = false;
   struct Playing {
     std::string clip;  // empty: none
     bool loop = false;

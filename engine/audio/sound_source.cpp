@@ -28,10 +28,26 @@ void SoundSource::play() {
   if (backend.isPlaying(voice_)) backend.stop(voice_);
   backend.play(voice_, *c, startAt_, settings_);
   startAt_ = 0;
+  paused_ = false;
+}
+
+void SoundSource::pause() {
+  AudioBackend& backend = audioBackend();
+  if (!backend.isPlaying(voice_)) return;
+  const float at = backend.position(voice_);
+  backend.stop(voice_);
+  startAt_ = at;
+  paused_ = true;
+}
+
+void SoundSource::resume() {
+  if (!paused_) return;
+  play();
 }
 
 void SoundSource::stop() {
   startAt_ = 0;
+  paused_ = false;
   AudioBackend& backend = audioBackend();
   if (backend.isPlaying(voice_)) backend.stop(voice_);
 }

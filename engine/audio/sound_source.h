@@ -25,6 +25,11 @@ class SoundSource : public Component {
   void play();
   void stop();
   bool isPlaying() const;
+  // Stops a playing clip and keeps its place; resume() plays on from there.
+  // Nothing when nothing plays. play() and stop() forget the place.
+  void pause();
+  void resume();
+  bool paused() const { return paused_; }
 
   void setLoop(bool on);
   bool loop() const { return settings_.loop; }
@@ -49,6 +54,7 @@ class SoundSource : public Component {
   std::string clip_;
   VoiceSettings settings_;
   float startAt_ = 0;  // where the next play starts
+  bool paused_ = false;
 };
 
 }  // namespace veld

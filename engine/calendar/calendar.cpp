@@ -70,6 +70,7 @@ LocalTime Calendar::now() const {
   result.dayOfYear = local.tm_yday + 1;
   result.month = local.tm_mon + 1;
   result.year = local.tm_year + 1900;
+  result.utcOffsetMinutes = static_cast<int>(local.tm_gmtoff / 60);
   return result;
 }
 

@@ -16,6 +16,7 @@ struct LocalTime {
   int dayOfYear = 1;   // 1..366
   int month = 1;       // 1..12
   int year = 2000;
+  int utcOffsetMinutes = 0;  // local time minus UTC (daylight saving included); 0 when injected
 };
 
 class Calendar {

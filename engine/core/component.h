@@ -89,6 +89,10 @@ class Component : public Tracked {
   virtual void onTriggerEnter(Collider& /*other*/) {}
   virtual void onTriggerExit(Collider& /*other*/) {}
   virtual void onCollisionEnter(Collider& /*other*/) {}
+  // The object's renderers came into the current camera's view, for a
+  // component that asked with watchVisibility() (V1 in docs/runtime.md);
+  // delivered also while switched off, so that it can switch itself back on.
+  virtual void onBecameVisible() {}
 
  private:
   std::unordered_map<std::string, std::function<void()>>& actions();

@@ -94,6 +94,13 @@ class SceneObject : public Tracked {
         if (auto* t = as<T>(c.get())) out.push_back(t);
     return out;
   }
+  // Calls fn(T&) for each live component of type T, without collecting them.
+  template <class T, class F>
+  void forEachComponent(F&& fn) const {
+    for (auto& c : components_)
+      if (!c->destroyed_)
+        if (auto* t = as<T>(c.get())) fn(*t);
+  }
   // The component as a T, or null. A final type that names itself is
   // matched by its type name: the systems look for theirs on every object
   // each frame, and a dynamic_cast per component is most of that walk.

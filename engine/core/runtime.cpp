@@ -341,19 +341,26 @@ std::size_t Runtime::liveComponents() const {
 
 // ---------------- lookups ----------------
 
+namespace {
+
+// Depth-first over one tree; false from `fn` stops the whole walk. A plain
+// recursive function: this runs over every object several times a frame.
+bool walkTree(SceneObject& o, bool includeInactive, const std::function<bool(SceneObject&)>& fn) {
+  if (o.markedForDestroy()) return true;
+  if (!includeInactive && !o.activeSelf()) return true;
+  if (!fn(o)) return false;
+  for (std::size_t i = 0; i < o.childCount(); ++i)
+    if (!walkTree(*o.child(i), includeInactive, fn)) return false;
+  return true;
+}
+
+}  // namespace
+
 void Runtime::forEachObject(bool includeInactive, const std::function<bool(SceneObject&)>& fn) const {
-  std::function<bool(SceneObject&)> walk = [&](SceneObject& o) {
-    if (o.destroying_) return true;
-    if (!includeInactive && !o.active_) return true;
-    if (!fn(o)) return false;
-    for (auto& c : o.children_)
-      if (!walk(*c)) return false;
-    return true;
-  };
   for (const Scene* s : {static_cast<const Scene*>(active_.get()), &kept_}) {
     if (!s->live && !includeInactive) continue;
     for (auto& r : s->roots)
-      if (!walk(*r)) return;
+      if (!walkTree(*r, includeInactive, fn)) return;
   }
 }
 

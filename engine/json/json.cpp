@@ -51,6 +51,20 @@ std::string aKind(Kind kind) {
   return (vowel ? "an " : "a ") + std::string(kindName(kind));
 }
 
+// "source, line L, column C: " for a byte offset into `text`.
+std::string placed(const std::string& source, std::string_view text, std::size_t offset) {
+  if (offset > text.size()) offset = text.size();
+  std::size_t line = 1;
+  std::size_t lineStart = 0;
+  for (std::size_t i = 0; i < offset; ++i) {
+    if (text[i] == '\n') {
+      ++line;
+      lineStart = i + 1;
+    }
+  }
+  return source + ", line " + std::to_string(line) + ", column " + std::to_string(offset - lineStart + 1) + ": ";
+}
+
 // Feeds the reader one character at a time and remembers how far it got, so
 // errors raised from the handler can still name a line and column.
 class TrackingIterator {
@@ -219,17 +233,7 @@ class Builder final : public nlohmann::json_sax<nlohmann::json> {
   }
 
   [[noreturn]] void fail(std::size_t offset, const std::string& message) const {
-    if (offset > text_.size()) offset = text_.size();
-    std::size_t line = 1;
-    std::size_t lineStart = 0;
-    for (std::size_t i = 0; i < offset; ++i) {
-      if (text_[i] == '\n') {
-        ++line;
-        lineStart = i + 1;
-      }
-    }
-    throw ParseError(storage_.source + ", line " + std::to_string(line) + ", column " +
-                     std::to_string(offset - lineStart + 1) + ": " + message);
+    throw ParseError(placed(storage_.source, text_, offset) + message);
   }
 };
 
@@ -367,6 +371,12 @@ Document& Document::operator=(Document&& other) noexcept {
 }
 
 Document Document::parse(std::string_view text, std::string_view source) {
+  // JSON text never holds a raw NUL (inside strings it is written \u0000);
+  // the reader would take one for the end of the input and ignore the rest.
+  if (const auto nul = text.find('\0'); nul != std::string_view::npos) {
+    throw ParseError(placed(std::string(source), text, nul) + "NUL byte at offset " + std::to_string(nul) +
+                     " (JSON text holds none)");
+  }
   auto storage = std::make_shared<Storage>();
   storage->source = std::string(source);
   Builder builder(*storage, text);

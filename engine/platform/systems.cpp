@@ -6,6 +6,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/effect_system.h"
+#include "engine/render/visibility.h"
 #include "engine/ui/ui_system.h"
 
 namespace veld {
@@ -18,6 +19,7 @@ void installRuntimeSystems(Runtime& rt) {
   if (!rt.system<AnimatorSystem>()) rt.addSystem<AnimatorSystem>();
   if (!rt.system<EffectSystem>()) rt.addSystem<EffectSystem>();
   if (!rt.system<AudioSystem>()) rt.addSystem<AudioSystem>();
+  if (!rt.system<VisibilitySystem>()) rt.addSystem<VisibilitySystem>();
 }
 
 }  // namespace veld

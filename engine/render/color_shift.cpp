@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/assets/assets.h"
 #include "engine/core/object.h"
 
 namespace veld {
@@ -54,7 +55,11 @@ Color turnHue(Color c, float degrees) {
 }  // namespace
 
 Color ColorShift::apply(Color c) const {
-  const Color h = hue_ != 0 ? turnHue(c, hue_) : c;
+  Color h = hue_ != 0 ? turnHue(c, hue_) : c;
+  if (grey_) {
+    const float y = 0.299f * h.r + 0.587f * h.g + 0.114f * h.b;
+    h = {y, y, y, h.a};
+  }
   return {h.r * tint_.r, h.g * tint_.g, h.b * tint_.b, h.a * tint_.a};
 }
 
@@ -62,6 +67,17 @@ Color ColorShift::shifted(const SceneObject& obj, Color c) {
   for (ColorShift* s : obj.getComponents<ColorShift>())
     if (s->isActiveAndEnabled()) return s->apply(c);
   return c;
+}
+
+std::string ColorShift::shiftedSprite(const SceneObject& obj, const std::string& sprite) {
+  if (sprite.empty()) return sprite;
+  for (ColorShift* s : obj.getComponents<ColorShift>())
+    if (s->isActiveAndEnabled()) {
+      if (!s->grey_) return sprite;
+      const std::string grey = greyVariant(sprite);
+      return assets().hasSprite(grey) ? grey : sprite;
+    }
+  return sprite;
 }
 
 }  // namespace veld

@@ -3,7 +3,9 @@
 // must not change any state; the desktop backend turns it into pixels and
 // headless runs skip it (tests may inspect it).
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -46,6 +48,9 @@ struct DrawItem {
   // same rectangle never move relative to each other: the drawer composes
   // them once into one picture when the lowest is opaque.
   int backdrop = 0;
+  // Screen items only: shown inside this rectangle alone (reference pixels, y down).
+  bool clipped = false;
+  Vec2 clipMin, clipMax;
 };
 
 struct CameraView {
@@ -62,9 +67,13 @@ class DrawList {
     items_.push_back(std::move(item));
   }
   const std::vector<DrawItem>& items() const { return items_; }
+  // Clips the screen items from `first` on to the rectangle (intersecting a clip they have).
+  void clipFrom(std::size_t first, Vec2 min, Vec2 max);
   // World first (by layer, order, insertion), then screen space on top.
   std::vector<const DrawItem*> sorted() const;
   void clear() { items_.clear(); }
+  // Hands the items over and leaves the list empty.
+  std::vector<DrawItem> take() { return std::exchange(items_, {}); }
   CameraView camera;
 
  private:
@@ -76,9 +85,22 @@ class Drawable {
  public:
   virtual ~Drawable() = default;
   virtual void draw(DrawList& out) const = 0;
+  // The world rectangle covered by what draw() adds in world space; false
+  // when it adds none. The default draws into a scratch list to find out.
+  virtual bool worldBounds(Vec2& lo, Vec2& hi) const;
 };
 
-// Collects the draw items of every active, enabled drawable component.
+class SceneObject;
+// The screen rectangle that clips what an object shows (a scrolling
+// viewport), when one does; set by the UI layer.
+struct DrawClip {
+  Vec2 min, max;
+};
+using DrawClipSource = std::optional<DrawClip> (*)(const SceneObject&);
+void setDrawClipSource(DrawClipSource source);
+
+// Collects the draw items of every active, enabled drawable component, in
+// tree order with the UI's layers stacked (engine/ui/canvas.h).
 void collectDrawList(DrawList& out);
 
 }  // namespace veld

@@ -41,6 +41,7 @@ class SpriteRenderer : public Component, public Drawable {
   int backdrop() const { return backdrop_; }
 
   void draw(DrawList& out) const override;
+  bool worldBounds(Vec2& lo, Vec2& hi) const override;
 
  private:
   std::string sprite_;

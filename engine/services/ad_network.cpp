@@ -94,9 +94,23 @@ void AdNetwork::init(const std::string& appKey) {
   }
 }
 
-void AdNetwork::addHandler(AdEvent event, AdHandler handler) {
+void AdNetwork::addHandler(AdEvent event, AdHandler handler, const void* owner) {
   if (event >= AdEvent::Count || !handler) return;
-  handlers_[static_cast<std::size_t>(event)].push_back(std::move(handler));
+  handlers_[static_cast<std::size_t>(event)].push_back({std::move(handler), owner});
+}
+
+std::size_t AdNetwork::removeHandlers(const void* owner) {
+  if (!owner) return 0;
+  std::size_t removed = 0;
+  for (auto& list : handlers_)
+    removed += std::erase_if(list, [owner](const OwnedHandler& h) { return h.owner == owner; });
+  return removed;
+}
+
+std::size_t AdNetwork::handlerCount() const {
+  std::size_t n = 0;
+  for (const auto& list : handlers_) n += list.size();
+  return n;
 }
 
 void AdNetwork::loadInterstitial() {
@@ -116,7 +130,7 @@ void AdNetwork::showInterstitial() {
     queue(AdEvent::InterstitialShowFailed, {ad_error::NotAvailable, "no interstitial is ready"});
   } else {
     interstitialReady_ = false;  // taken now, so a second request cannot show it again
-    show_.emplace();
+    show_.emplace(Show{});
     show_->kind = Kind::Interstitial;
     show_->outcome = takeOutcome(Kind::Interstitial);
   }
@@ -130,7 +144,7 @@ void AdNetwork::showRewardedVideo() {
   } else if (!rewardedAvailable_) {
     queue(AdEvent::RewardedShowFailed, {ad_error::NotAvailable, "no rewarded video is available"});
   } else {
-    show_.emplace();
+    show_.emplace(Show{});
     show_->kind = Kind::Rewarded;
     show_->outcome = takeOutcome(Kind::Rewarded);
   }
@@ -282,9 +296,10 @@ void AdNetwork::deliver() {
   std::vector<AdEventInfo> batch = std::move(pending_);
   pending_.clear();
   for (const AdEventInfo& info : batch) {
-    const auto& list = handlers_[static_cast<std::size_t>(info.event)];
+    // A copy: a handler may add or remove handlers.
+    const std::vector<OwnedHandler> list = handlers_[static_cast<std::size_t>(info.event)];
     for (std::size_t i = 0; i < list.size(); ++i) {
-      AdHandler h = list[i];  // a copy: a handler may add handlers
+      const AdHandler& h = list[i].fn;
       try {
         h(info);
       } catch (const std::exception& e) {

@@ -116,8 +116,13 @@ class AdNetwork : public System {
   void init(const std::string& appKey);
   bool started() const { return started_; }
   bool hasAppKey() const { return hasAppKey_; }
-  // Handlers of one event run in the order added.
-  void addHandler(AdEvent event, AdHandler handler);
+  // Handlers of one event run in the order added. `owner` names who added
+  // it, so that it can take its handlers away again when it goes.
+  void addHandler(AdEvent event, AdHandler handler, const void* owner = nullptr);
+  // Removes every handler `owner` added; how many there were.
+  std::size_t removeHandlers(const void* owner);
+  // Handlers of every event.
+  std::size_t handlerCount() const;
 
   void loadInterstitial();
   bool isInterstitialReady() const { return started_ && interstitialReady_; }
@@ -170,7 +175,12 @@ class AdNetwork : public System {
   AdOutcome takeOutcome(Kind kind);
   AdPlacement rewardedPlacement() const;
 
-  std::vector<std::vector<AdHandler>> handlers_ = std::vector<std::vector<AdHandler>>(static_cast<std::size_t>(AdEvent::Count));
+  struct OwnedHandler {
+    AdHandler fn;
+    const void* owner = nullptr;
+  };
+  std::vector<std::vector<OwnedHandler>> handlers_ =
+      std::vector<std::vector<OwnedHandler>>(static_cast<std::size_t>(AdEvent::Count));
   std::vector<AdEventInfo> pending_;
   std::optional<Show> show_;
   std::deque<AdOutcome> rewardedScript_;

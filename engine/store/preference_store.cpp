@@ -45,7 +45,9 @@ enum class Read { Ok, Missing, Damaged };
 // Reads one store file whole and decodes it into `out`. `why` says what is
 // wrong with a damaged file.
 Read readStoreFile(const fs::path& path, store::Values& out, std::string& why) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+  // Non-blocking, so that a FIFO (or a device) at the path cannot hold the
+  // open up for ever; fstat below then rejects it. Regular files ignore it.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
   if (fd < 0) {
     const int err = errno;
     if (err == ENOENT) return Read::Missing;
@@ -151,7 +153,8 @@ PreferenceStore& memoryStore() {
 
 }  // namespace
 
-PreferenceStore::PreferenceStore(std::filesystem::path file) : file_(std::move(file)) {}
+PreferenceStore::PreferenceStore(std::filesystem::path file, Backup backup)
+    : file_(std::move(file)), backup_(backup) {}
 
 bool PreferenceStore::load() {
   if (file_.empty()) return false;
@@ -159,10 +162,12 @@ bool PreferenceStore::load() {
   try {
     store::Values loaded;
     std::string why;
+    trusted_ = false;
     const Read main = readStoreFile(file_, loaded, why);
     if (main == Read::Ok) {
       values_.swap(loaded);
       mainDamaged_ = false;
+      trusted_ = true;
       return true;
     }
     mainDamaged_ = (main == Read::Damaged);
@@ -173,6 +178,7 @@ bool PreferenceStore::load() {
     const Read bak = readStoreFile(backup, loaded, why);
     if (bak == Read::Ok) {
       values_.swap(loaded);
+      trusted_ = true;
       if (main == Read::Missing) {
         log::warning("preference store: " + file_.string() + ": missing; using the backup " + backup.string());
       } else {
@@ -182,10 +188,13 @@ bool PreferenceStore::load() {
     }
     values_.clear();
     if (bak == Read::Damaged) {
-      logError(backup, "damaged, not used (" + why + "); starting empty");
+      logError(backup, "damaged, not used (" + why + "); starting empty, the damaged files kept until a changed store is saved");
       return false;
     }
-    if (main == Read::Missing) return true;  // first run: nothing saved yet
+    if (main == Read::Missing) {
+      trusted_ = true;  // first run: nothing saved yet, nothing to lose
+      return true;
+    }
     logError(file_, "no backup " + backup.string() + "; starting empty");
     return false;
   } catch (const std::exception& e) {
@@ -200,6 +209,12 @@ bool PreferenceStore::load() {
 
 bool PreferenceStore::save() {
   if (file_.empty()) return false;
+  if (!trusted_) {
+    // Nothing to save: what is in memory is what a load of these files gives.
+    log::info("preference store: " + file_.string() +
+              ": not saved: nothing was loaded whole or changed since; the files are kept as they are");
+    return true;
+  }
   int fd = -1;
   std::string tmp;
   try {
@@ -251,23 +266,28 @@ bool PreferenceStore::save() {
     if (closed != 0) return fail("cannot close " + tmp);
 
     // Keep the previous main file: as the backup when it was good, aside as
-    // <file>.damaged when load() found it damaged (the backup is then the
-    // last good state and stays).
+    // <file>.damaged when load() found it damaged, whatever it is (the
+    // backup is then the last good state, or a damaged one kept for salvage,
+    // and stays).
     struct stat st {};
     if (::stat(file_.c_str(), &st) == 0) {
-      if (!S_ISREG(st.st_mode)) {
-        errno = EISDIR;
-        if (!S_ISDIR(st.st_mode)) errno = EINVAL;
-        return fail("cannot replace it: not a regular file");
-      }
+      const std::string backup = withSuffix(file_, ".bak");
+      struct stat bst {};
       if (mainDamaged_) {
         const std::string aside = withSuffix(file_, ".damaged");
         if (::rename(file_.c_str(), aside.c_str()) != 0) return fail("cannot move the damaged file to " + aside);
+      } else if (!S_ISREG(st.st_mode)) {
+        errno = EISDIR;
+        if (!S_ISDIR(st.st_mode)) errno = EINVAL;
+        return fail("cannot replace it: not a regular file");
+      } else if (::stat(backup.c_str(), &bst) == 0 && !S_ISREG(bst.st_mode)) {
+        // Something else stands at the backup's path (a folder, a FIFO): it is
+        // left alone, and this save replaces the main file without a backup.
+        logError(backup, "not a regular file; left as it is, no backup kept");
       } else {
-        const std::string backup = withSuffix(file_, ".bak");
         const std::string backupTmp = withSuffix(file_, ".bak.tmp");
         ::unlink(backupTmp.c_str());
-        if (::link(file_.c_str(), backupTmp.c_str()) == 0) {
+        if (backup_ == Backup::HardLink && ::link(file_.c_str(), backupTmp.c_str()) == 0) {
           // The main file stays in place all along.
           if (::rename(backupTmp.c_str(), backup.c_str()) != 0) {
             const int err = errno;
@@ -325,6 +345,7 @@ std::string PreferenceStore::getString(const std::string& key, const std::string
 void PreferenceStore::setInt(const std::string& key, std::int32_t value) {
   if (!keyWritable(key)) return;
   values_.insert_or_assign(key, Value(value));
+  trusted_ = true;
 }
 
 void PreferenceStore::setFloat(const std::string& key, float value) {
@@ -334,6 +355,7 @@ void PreferenceStore::setFloat(const std::string& key, float value) {
     return;
   }
   values_.insert_or_assign(key, Value(value));
+  trusted_ = true;
 }
 
 void PreferenceStore::setString(const std::string& key, const std::string& value) {
@@ -343,13 +365,20 @@ void PreferenceStore::setString(const std::string& key, const std::string& value
     return;
   }
   values_.insert_or_assign(key, Value(value));
+  trusted_ = true;
 }
 
 bool PreferenceStore::hasKey(const std::string& key) const { return values_.find(key) != values_.end(); }
 
-void PreferenceStore::deleteKey(const std::string& key) { values_.erase(key); }
+void PreferenceStore::deleteKey(const std::string& key) {
+  values_.erase(key);
+  trusted_ = true;
+}
 
-void PreferenceStore::deleteAll() { values_.clear(); }
+void PreferenceStore::deleteAll() {
+  values_.clear();
+  trusted_ = true;
+}
 
 nlohmann::json PreferenceStore::toJson() const { return store::encodeJson(values_); }
 
@@ -359,6 +388,7 @@ bool PreferenceStore::fromJson(const nlohmann::json& doc) {
     std::string why;
     if (!store::decodeJson(doc, decoded, why)) return false;
     values_.swap(decoded);
+    trusted_ = true;
     return true;
   } catch (...) {
     return false;

@@ -15,10 +15,15 @@ class PreferenceStore {
  public:
   using Value = std::variant<std::int32_t, float, std::string>;
 
+  // How save() keeps the previous main file as the backup: a hard link, so
+  // the main file stays in place all along, falling back to a rename where
+  // links fail. Rename skips the link (tests use it to run the fallback).
+  enum class Backup : std::uint8_t { HardLink, Rename };
+
   // An in-memory store with no file: save() does nothing and reports false.
   PreferenceStore() = default;
   // A store kept in `file`; nothing is read until load().
-  explicit PreferenceStore(std::filesystem::path file);
+  explicit PreferenceStore(std::filesystem::path file, Backup backup = Backup::HardLink);
 
   // Reads the main file, else its backup, else starts empty; a damaged file
   // writes one error line naming it and is never overwritten by the load.
@@ -28,6 +33,9 @@ class PreferenceStore {
   bool load();
   // Durable save: temporary file, fsync, previous file kept as backup,
   // rename, fsync of the folder. False (with an error line) on failure.
+  // A state that neither came from a successful load() nor was changed since
+  // (a failed load, or no load at all) is not written: the files on disk
+  // stay as they are and save() reports true.
   bool save();
 
   // Reads give the default when the key is absent or holds another type.
@@ -57,9 +65,14 @@ class PreferenceStore {
  private:
   std::filesystem::path file_;
   std::map<std::string, Value> values_;
+  Backup backup_ = Backup::HardLink;
   // load() found the main file damaged: the next save() moves it aside to
   // <file>.damaged instead of making it the backup.
   bool mainDamaged_ = false;
+  // The contents came from a successful load() or were written since; only
+  // such a state is saved, so a save never turns a state nobody made into
+  // the main file and, by the save after it, into the backup.
+  bool trusted_ = false;
 };
 
 // The process-wide store the game reads and writes. The program (or a test

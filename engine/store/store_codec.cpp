@@ -281,7 +281,8 @@ bool decodeJson(const json& doc, Values& out, std::string& why) {
 bool decodeText(std::string_view text, Values& out, std::string& why) {
   // JSON never holds a raw NUL; the parser would take one as the end of the
   // input and ignore what follows (a zero-filled tail, say).
-  if (text.find('\0') != std::string_view::npos) return fail(why, "holds NUL bytes");
+  if (const auto nul = text.find('\0'); nul != std::string_view::npos)
+    return fail(why, "holds a NUL byte at offset " + std::to_string(nul));
   if (!withinNesting(text, kMaxNesting)) return fail(why, "nested deeper than " + std::to_string(kMaxNesting));
   json doc;
   try {

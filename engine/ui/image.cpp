@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/object.h"
+#include "engine/render/color_shift.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/ui_rect.h"
@@ -22,13 +23,14 @@ void Image::draw(DrawList& out) const {
   }
   c.a *= groupAlpha(object());
   if (c.a <= 0) return;
+  c = ColorShift::shifted(object(), c);
   DrawItem item;
   item.kind = shownSprite().empty() ? DrawKind::Rect : DrawKind::Sprite;
   item.space = at.space;
   item.center = at.center;
   item.size = at.size;
   item.color = c;
-  item.sprite = shownSprite();
+  item.sprite = ColorShift::shiftedSprite(object(), shownSprite());
   item.fill = fillMethod;
   item.fillAmount = fillMethod == FillMethod::None ? 1 : fillAmount_;
   out.add(std::move(item));

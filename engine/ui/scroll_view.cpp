@@ -1,8 +1,10 @@
 #include "engine/ui/scroll_view.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/object.h"
+#include "engine/render/draw_list.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/ui_rect.h"
 
@@ -17,6 +19,37 @@ const SceneObject& contentSpace(const UIRect& content) {
   return content.object().parent() ? *content.object().parent() : content.object();
 }
 }  // namespace
+
+void ScrollView::onCreate() {
+  setDrawClipSource([](const SceneObject& o) -> std::optional<DrawClip> {
+    const std::optional<ScreenRect> r = viewportClip(o);
+    if (!r) return std::nullopt;
+    return DrawClip{r->min, r->max()};
+  });
+}
+
+std::optional<ScreenRect> viewportClip(const SceneObject& obj) {
+  std::optional<ScreenRect> clip;
+  for (const SceneObject* o = &obj; o; o = o->parent()) {
+    for (const ScrollView* s : o->getComponents<ScrollView>()) {
+      if (!s->clipContent || !s->enabled() || !s->content) continue;
+      // Only what lies in the content is cut, not the view's own frame.
+      bool holds = false;
+      for (const SceneObject* p = &obj; p; p = p->parent())
+        if (p == &s->content->object()) holds = true;
+      if (!holds) continue;
+      const ScreenRect v = screenRectOf(viewObject(*s, s->viewport));
+      if (!clip) {
+        clip = v;
+      } else {
+        const Vec2 lo{std::max(clip->min.x, v.min.x), std::max(clip->min.y, v.min.y)};
+        const Vec2 hi{std::min(clip->max().x, v.max().x), std::min(clip->max().y, v.max().y)};
+        clip = ScreenRect{lo, {std::max(0.0f, hi.x - lo.x), std::max(0.0f, hi.y - lo.y)}};
+      }
+    }
+  }
+  return clip;
+}
 
 bool ScrollView::usable() const { return isActiveAndEnabled() && content && groupsInteractable(object()); }
 

@@ -1,10 +1,14 @@
 #pragma once
 // A window onto a larger content panel that the pointer drags. Dragging
 // moves the content freely (no clamping, no inertia), so code that places
-// the content itself is never fought.
+// the content itself is never fought. What the content shows outside the
+// viewport is cut away, and presses there do not reach it.
+#include <optional>
+
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
+#include "engine/ui/screen_space.h"
 
 namespace veld {
 
@@ -18,6 +22,7 @@ class ScrollView : public Component {
   Handle<UIRect> viewport;  // the visible window; empty: this object's rectangle
   bool horizontal = true;   // axes the drag moves
   bool vertical = true;
+  bool clipContent = true;  // the content shows (and takes presses) inside the viewport only
 
   // The content's anchored position.
   Vec2 contentPosition() const;
@@ -30,6 +35,7 @@ class ScrollView : public Component {
   bool dragging() const { return dragging_; }
 
  protected:
+  void onCreate() override;
   void onDisable() override { dragging_ = false; }
 
  private:
@@ -42,5 +48,10 @@ class ScrollView : public Component {
   bool dragging_ = false;
   Vec2 lastLocal_;  // the pointer in the content parent's layout space
 };
+
+// The screen rectangle (reference pixels, y down) inside which `obj` shows:
+// the viewports of the clipping scroll views whose content holds it,
+// intersected; none when no such view is above it.
+std::optional<ScreenRect> viewportClip(const SceneObject& obj);
 
 }  // namespace veld

@@ -1,20 +1,40 @@
 #include "engine/ui/text.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/object.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/ui_rect.h"
-#include "engine/ui/utf8.h"
+#include "engine/ui/ui_system.h"
 
 namespace veld {
 
 namespace {
-constexpr float kGlyphAdvance = 0.5f;  // of the font size, a rough average
-constexpr float kLineSpacing = 1.15f;  // of the line's largest font size
-
 int horizontal(TextAlign a) { return static_cast<int>(a) % 3; }  // 0 left, 1 centre, 2 right
 int vertical(TextAlign a) { return static_cast<int>(a) / 3; }    // 0 top, 1 middle, 2 bottom
+
+bool sameOptions(const TextLayoutOptions& a, const TextLayoutOptions& b) {
+  return a.fontSize == b.fontSize && a.pixelsPerUnit == b.pixelsPerUnit && a.box == b.box && a.wrap == b.wrap &&
+         a.minFontSize == b.minFontSize;
+}
+
+// The layout input for a label placed at `at`, sizes in canvas units.
+TextLayoutOptions optionsAt(const UiPlacement& at, float fontSize, bool wrap, float minFontSize) {
+  TextLayoutOptions options;
+  options.fontSize = fontSize;
+  options.wrap = wrap;
+  options.minFontSize = minFontSize;
+  const float unit = at.unit > 0 ? at.unit : 1;
+  options.box = at.size * (1 / unit);
+  options.pixelsPerUnit = at.unit;
+  if (at.space == DrawSpace::World) {
+    // World units to the reference screen's pixels, through the camera world canvases are seen with.
+    const CameraView cam = uiCamera();
+    options.pixelsPerUnit *= cam.orthographicSize > 0 ? kReferenceScreen.y / (2 * cam.orthographicSize) : 0;
+  }
+  return options;
+}
 }  // namespace
 
 void Text::setText(std::string text) {
@@ -27,36 +47,46 @@ void Text::setRichText(bool on) {
   parse();
 }
 
-void Text::parse() { lines_ = richText_ ? parseRichText(text_) : plainTextLines(text_); }
+void Text::parse() {
+  lines_ = richText_ ? parseRichText(text_) : plainTextLines(text_);
+  cached_ = false;
+}
+
+const TextLayout& Text::layoutFor(const TextLayoutOptions& options) const {
+  if (!cached_ || !sameOptions(options, cachedFor_)) {
+    cache_ = layoutText(lines_, options);
+    cachedFor_ = options;
+    cached_ = true;
+  }
+  return cache_;
+}
+
+TextLayout Text::layout() const {
+  const UiPlacement at = placeUi(object());
+  if (!at.shown) return {};
+  return layoutFor(optionsAt(at, fontSize, wrap, minFontSize));
+}
 
 void Text::draw(DrawList& out) const {
   const UiPlacement at = placeUi(object());
   if (!at.shown) return;
   const float groupA = groupAlpha(object());
+  const TextLayout& laid = layoutFor(optionsAt(at, fontSize, wrap, minFontSize));
   // In draw units; world items have y up, screen items y down.
   const float down = at.space == DrawSpace::World ? -1.0f : 1.0f;
-  auto runSize = [&](const TextRun& r) { return (r.size > 0 ? r.size : fontSize) * at.unit; };
-  auto lineHeight = [&](const TextLine& l) {
-    float h = fontSize * at.unit;
-    if (!l.runs.empty()) {
-      h = 0;
-      for (const TextRun& r : l.runs) h = std::max(h, runSize(r));
-    }
-    return h * kLineSpacing;
-  };
+  const float unit = at.unit;
 
-  float total = 0;
-  for (const TextLine& l : lines_) total += lineHeight(l);
+  const float total = laid.height * unit;
   const int v = vertical(alignment), h = horizontal(alignment);
   const float top = -at.size.y * 0.5f;  // offsets from the centre, measured downwards
   float y = v == 0 ? top : v == 1 ? -total * 0.5f : -top - total;
 
-  for (const TextLine& l : lines_) {
-    const float lh = lineHeight(l);
+  for (const TextLayoutLine& l : laid.lines) {
+    const float lh = l.height * unit;
     const float lineMid = y + lh * 0.5f;
     y += lh;
     if (l.runs.empty()) continue;
-    auto emit = [&](const TextRun& r, float centerX, float width, int align) {
+    auto emit = [&](const TextLayoutRun& r, float centerX, float width, int align) {
       Color c = color;
       if (r.color) c = {r.color->r, r.color->g, r.color->b, r.color->a * color.a};
       c.a *= groupA;
@@ -68,7 +98,7 @@ void Text::draw(DrawList& out) const {
       item.size = {width, lh};
       item.color = c;
       item.text = r.text;
-      item.fontSize = runSize(r);
+      item.fontSize = r.size * unit;
       item.align = align;
       out.add(std::move(item));
     };
@@ -76,11 +106,10 @@ void Text::draw(DrawList& out) const {
       emit(l.runs[0], 0, at.size.x, h);
       continue;
     }
-    float width = 0;
-    for (const TextRun& r : l.runs) width += static_cast<float>(utf8::count(r.text)) * runSize(r) * kGlyphAdvance;
+    const float width = l.width * unit;
     float x = h == 0 ? -at.size.x * 0.5f : h == 1 ? -width * 0.5f : at.size.x * 0.5f - width;
-    for (const TextRun& r : l.runs) {
-      const float w = static_cast<float>(utf8::count(r.text)) * runSize(r) * kGlyphAdvance;
+    for (const TextLayoutRun& r : l.runs) {
+      const float w = r.width * unit;
       emit(r, x + w * 0.5f, w, 0);
       x += w;
     }

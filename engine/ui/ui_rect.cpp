@@ -5,6 +5,7 @@
 
 #include "engine/core/object.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_system.h"
 
 namespace veld {
@@ -108,6 +109,8 @@ Vec2 screenToLocal(const SceneObject& obj, Vec2 screen) {
 }
 
 bool containsScreenPoint(const SceneObject& obj, Vec2 screen) {
+  // Content scrolled out of its viewport takes no presses.
+  if (const std::optional<ScreenRect> clip = viewportClip(obj); clip && !clip->contains(screen)) return false;
   const UiLayout l = layoutOf(obj);
   const Vec2 p = screenToLocal(obj, screen);
   return p.x >= l.min.x && p.y >= l.min.y && p.x <= l.min.x + l.size.x && p.y <= l.min.y + l.size.y;

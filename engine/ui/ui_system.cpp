@@ -69,17 +69,23 @@ void forEachOn(const Handle<SceneObject>& obj, F&& fn) {
 }  // namespace
 
 SceneObject* UiSystem::pick(Vec2 screen) const {
-  SceneObject* overlay = nullptr;
-  SceneObject* world = nullptr;
+  struct Hit {
+    SceneObject* obj = nullptr;
+    UiStacking::Key key;
+  };
+  Hit overlay, world;
+  UiStacking stacking;
   Runtime::current().forEachObject(false, [&](SceneObject& o) {
+    const UiStacking::Key key = stacking.visit(o);
     if (!catchesPointer(o)) return true;
     const Canvas* c = canvasOf(o);
     if (!c || !c->isActiveAndEnabled() || !containsScreenPoint(o, screen)) return true;
-    // Visited in draw order, so the last one found is on top.
-    (c->mode == CanvasMode::World ? world : overlay) = &o;
+    // Stacked as drawn: among equal keys the one visited last is on top.
+    Hit& best = c->mode == CanvasMode::World ? world : overlay;
+    if (!best.obj || !(key < best.key)) best = {&o, key};
     return true;
   });
-  return overlay ? overlay : world;
+  return overlay.obj ? overlay.obj : world.obj;
 }
 
 void UiSystem::addJoystick(Joystick& j) { joysticks_.emplace_back(&j); }

@@ -2,9 +2,10 @@
 // Pointer dispatch for every canvas, once per frame in the systems phase
 // (after input has been fed and the components' frame steps have run).
 //
-// The hit is the topmost raycast target under the pointer (screen overlays
-// above world canvases; later siblings above earlier ones; children above
-// parents): an enabled Image with its raycast flag, or a Joystick. From the
+// The hit is the topmost raycast target under the pointer, stacked as it is
+// drawn (screen overlays above world canvases; inside a canvas by UiLayer,
+// then later siblings above earlier ones and children above parents): an
+// enabled Image with its raycast flag, or a Joystick. From the
 // hit, the press goes to the nearest object at or above it that carries a
 // control (Button, Toggle, HoldTrigger, InputField, Joystick), and a drag to
 // the nearest ScrollView. A control that is not interactable still takes the

@@ -34,4 +34,9 @@ class DualObjectCamera : public veld::Component {
   static veld::Handle<DualObjectCamera> Instance;
 
   const veld::LinkTable* links() const override;
+
+ protected:
+  void onCreate() override;
+  void onFirstFrame() override;
+  void onFixedStep() override;
 };

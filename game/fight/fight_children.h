@@ -34,9 +34,10 @@ struct PushChild {
   static constexpr std::size_t kPanel = 0;
 };
 
-// A control button: its cooldown lock, and the buy offer of skills 2 and 3.
+// A control button: its cooldown lock, and the buy offer of skills 2 and 3;
+// the melee button has no lock: its child 0 is the flash of a strike.
 struct ButtonChild {
-  static constexpr std::size_t kLock = 0, kBuyTag = 1;
+  static constexpr std::size_t kLock = 0, kBuyTag = 1, kFlash = 0;
 };
 
 // The hero's emblem display: the shine that wears the same picture.

@@ -1,5 +1,6 @@
 #include "game/fight/game_view.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -13,6 +14,7 @@
 #include "engine/log/log.h"
 #include "engine/random/random.h"
 #include "engine/render/camera.h"
+#include "engine/render/visibility.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/store/preference_store.h"
 #include "engine/text/number_text.h"
@@ -41,6 +43,7 @@
 #include "game/fight/hud_controller.h"
 #include "game/fight/player_view.h"
 #include "game/platform/qv_interface.h"
+#include "game/skills/player_handler.h"
 
 namespace Veldrun::View::Game {
 
@@ -222,6 +225,8 @@ void GameView::onCreate() {
 
   // Registered at creation so the relay made on the first frame finds them.
   RegisterAllUpdater();
+  // Seen again after a pause switched it off: it switches itself back on.
+  veld::watchVisibility(*this);
 
   if (veld::Joystick* stick = joysticks.get()) stick->setActivated(false);
   if (veld::Image* cover = img_nen.get()) {
@@ -254,7 +259,7 @@ void GameView::onFirstFrame() {
   }
   if (!player)
     if (veld::SceneObject* hero = Fight::FirstActiveChild(listPlayer.get())) player = hero->getComponent<PlayerView>();
-  // `playerHandler` stays empty until the hero skills provide their gauge handler.
+  if (!playerHandler) playerHandler = Veldrun::Controller::Game::PlayerHandler::Instance;
 
   ApplyHeroRecord();
   countDameSkill1 = 0;
@@ -263,6 +268,7 @@ void GameView::onFirstFrame() {
 
   OfferTransformTrial();
   AddItemEquip();
+  if (const PlayerView* p = player.get()) heroFullHealth_ = p->Health;
   STTSkill = 0.1f;
 }
 
@@ -411,51 +417,85 @@ void GameView::UnRegisterAllUpdater() {
 }
 
 // Each updater reads the keys its command carries, so a poster that leaves
-// one out fails at once with the missing key's name. What the values then
-// drive (the fighter, the aiming marker and gauge) comes with the controls.
+// one out fails at once with the missing key's name.
 
 void GameView::OnMoveUpdater(const Core::ParamDict& param) {
   const bool ismove = param.getBool(P::ISMOVE);
   // A move end carries only "ismove": the hero then gets axes 0 and 0.
-  [[maybe_unused]] const float x = ismove ? param.getFloat(P::posX) : 0.0f;
-  [[maybe_unused]] const float y = ismove ? param.getFloat(P::posY) : 0.0f;
+  const float x = ismove ? param.getFloat(P::posX) : 0.0f;
+  const float y = ismove ? param.getFloat(P::posY) : 0.0f;
+  CheckPlayerIsNull();
+  if (PlayerView* p = player.get()) {
+    p->ChangeAnim(x, y);
+    p->UpdateState(x, y, ismove);
+  }
 }
 
 void GameView::OnSkillSelectUpdater(const Core::ParamDict& param) {
-  [[maybe_unused]] const float skill = param.getFloat(P::SKILL);
+  const float skill = param.getFloat(P::SKILL);
+  if (PlayerView* p = player.get()) p->UpdateSkillSTT(skill);
 }
 
 void GameView::OnMetaHumanUpdater(const Core::ParamDict& param) {
-  [[maybe_unused]] const bool on = param.getBool(P::ISMETAHUMAN);
+  const bool on = param.getBool(P::ISMETAHUMAN);
+  if (PlayerView* p = player.get()) p->UpdateMetaHuman(on);
 }
 
 void GameView::OnSKillUpdater(const Core::ParamDict& param) {
-  [[maybe_unused]] const float targetX = param.getFloat(P::POS_END_SKILL_X);
-  [[maybe_unused]] const float targetY = param.getFloat(P::POS_END_SKILL_Y);
-  [[maybe_unused]] const float markerX = param.getFloat(P::POS_LOCATE_X);
-  [[maybe_unused]] const float markerY = param.getFloat(P::POS_LOCATE_Y);
-  [[maybe_unused]] const bool ispower = param.getBool(P::ISPOWER);
-  [[maybe_unused]] const std::int32_t count = param.getInt(P::COUNTDAME);
+  const float targetX = param.getFloat(P::POS_END_SKILL_X);
+  const float targetY = param.getFloat(P::POS_END_SKILL_Y);
+  const float markerX = param.getFloat(P::POS_LOCATE_X);
+  const float markerY = param.getFloat(P::POS_LOCATE_Y);
+  const bool ispower = param.getBool(P::ISPOWER);
+  const std::int32_t count = param.getInt(P::COUNTDAME);
+  if (veld::SceneObject* marker = toaDoSkill.get()) marker->setPosition({markerX, markerY, 0});
+  CheckPlayerIsNull();
+  PlayerView* p = player.get();
+  if (!p) return;
+  p->Mana = std::max(0.0f, p->Mana - 20);
+  if (auto* handler = playerHandler.get())
+    handler->UpdatePosSKill1(count, p->skillStt, toaDoSkill.get(), ispower, p->powerUp.get(), p->posHand.get(),
+                             p->sprOn, p->sprOff);
+  p->UpdateSKill(targetX, targetY);
 }
 
 void GameView::OnLocateSkillUpdater(const Core::ParamDict& param) {
-  [[maybe_unused]] const float markerX = param.getFloat(P::POS_LOCATE_X);
-  [[maybe_unused]] const float markerY = param.getFloat(P::POS_LOCATE_Y);
-  [[maybe_unused]] const float skill = param.getFloat(P::SKILL);
-  [[maybe_unused]] const bool ispower = param.getBool(P::ISPOWER);
+  const float markerX = param.getFloat(P::POS_LOCATE_X);
+  const float markerY = param.getFloat(P::POS_LOCATE_Y);
+  const float skill = param.getFloat(P::SKILL);
+  const bool ispower = param.getBool(P::ISPOWER);
   // Only the frames on which the charge ticks carry a count.
-  [[maybe_unused]] const std::int32_t count = param.has(P::COUNTDAME) ? param.getInt(P::COUNTDAME) : 0;
+  const std::int32_t count = param.has(P::COUNTDAME) ? param.getInt(P::COUNTDAME) : 0;
+  if (veld::SceneObject* marker = toaDoSkill.get()) marker->setPosition({markerX, markerY, 0});
+  CheckPlayerIsNull();
+  PlayerView* p = player.get();
+  if (!p) return;
+  p->UpdateSkillSTT(skill);
+  if (auto* handler = playerHandler.get())
+    handler->UpdatePosSKill1(count, p->skillStt, toaDoSkill.get(), ispower, p->powerUp.get(), p->posHand.get(),
+                             p->sprOn, p->sprOff);
 }
 
 void GameView::OnArrowSkillUpdater(const Core::ParamDict& param) {
+  PlayerView* p = player.get();
+  veld::SceneObject* arrow = p ? p->effArrowSkill.get() : nullptr;
+  if (!isPower) {
+    if (arrow) arrow->setPosition({19.8f, -3, 0});
+    return;
+  }
   // The angle matters only while a skill button is held.
-  if (!isPower) return;
-  [[maybe_unused]] const float angle = param.getFloat(P::angle);
+  const float angle = param.getFloat(P::angle);
+  if (!arrow) return;
+  const veld::SceneObject* from = p->object().child(Fight::HeroChild::kHitAnchor);
+  arrow->setPosition(from ? from->position() : p->object().position());
+  arrow->setEulerAngles({0, 0, angle});
+  arrow->setLocalScale({-1.3f, 1.52f, 0});
 }
 
 void GameView::OnMeleeUpdater(const Core::ParamDict& param) {
-  [[maybe_unused]] const bool ismelee = param.getBool(P::ISMELEE);
-  [[maybe_unused]] const bool dashRight = param.getBool(P::DASHDIRRIGHT);
+  const bool ismelee = param.getBool(P::ISMELEE);
+  const bool dashRight = param.getBool(P::DASHDIRRIGHT);
+  if (PlayerView* p = player.get()) p->DashSkill(ismelee, dashRight);
 }
 
 }  // namespace Veldrun::View::Game

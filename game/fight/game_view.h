@@ -115,6 +115,11 @@ class GameView : public Core::View::ViewScript, public IFightGoldView {
   float timeRunMelee = 0, timeRunMovetut = 0;  // no reader
   float timeMovetut = 0.4f;                    // joystick timing in the tutorial
 
+  // ---- what the fight writes about the joystick (no effect on the stick itself) ----
+  bool joystickRotate = false;    // a move is being reported
+  float joystickAngle = 0;        // degrees of the last move's direction
+  bool joystickTutorial = false;  // the move lesson is on
+
   // ---- fight state ----
   bool battleStarted = false;       // set by the banner
   bool pauseGame = false;           // holds the round clock while the trial offer is open
@@ -160,6 +165,13 @@ class GameView : public Core::View::ViewScript, public IFightGoldView {
   void RestartButton();
   void RetryLoadButton(float stt);
   void CheckPlayerIsNull();
+  // What a skill button's trigger delivers: the press selects and starts the
+  // hold; the release ends the hold and locks the button before it casts, in
+  // that order whatever the binding.
+  void OnSkillPress(float stt);
+  void OnSkillRelease();
+  // A fighter was knocked out: the fight is decided and nothing more is bought.
+  bool KnockedOut() const;
 
   // ---- melee, dash, transformation, refill ----
   void OnClickBtnMelee();
@@ -186,6 +198,8 @@ class GameView : public Core::View::ViewScript, public IFightGoldView {
   void onFirstFrame() override;
   void onFrame() override;
   void onDestroy() override;
+  // Seen by a camera again: a fight switched off by a pause comes back on.
+  void onBecameVisible() override;
 
  private:
   // The seven updaters the relay answers, registered and removed together.
@@ -202,11 +216,19 @@ class GameView : public Core::View::ViewScript, public IFightGoldView {
   void SkillDistanceRule();
 
   void ShowOutOfMana();
+  // The lock of a control button: who started it decides how it ends.
+  enum class LockEnd { Release, TutorialRelease, Retry };
+  void LockButton(veld::Button* b, float seconds, LockEnd end);
+  // The hold ended without a cast: the gauge and the wind-up are undone.
+  void DropHold();
+  // Closes the charge or transformation lesson: the overlay off, all controls back.
+  void CloseLesson();
   // Plays a clip of the fight's sound bank.
   void playClip(std::string ListSound::*clip);
   void post(const char* command, const Core::ParamDict& param);
 
   bool bannerHeld_ = false;  // the fade-in ended while the trial offer was open
+  float heroFullHealth_ = 0;  // the hero's health once the emblem has raised it
 };
 
 }  // namespace Veldrun::View::Game

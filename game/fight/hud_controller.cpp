@@ -402,6 +402,8 @@ void HUDController::BuySkill(int stt) {
   const std::int32_t gold = veld::prefs().getInt(Keys::key_gold);
   PlaySound();
   if (stt != 2 && stt != 3) return;
+  // The fight is decided: nothing is sold any more.
+  if (GameView* gv = view(); gv && gv->KnockedOut()) return;
   // Read now, not at the set-up: the tutorial's end stores "false" during the fight.
   if (Utils::IsBool(veld::prefs().getString(Keys::isTut))) {
     // The tutorial hands each skill out for free at its own step.

@@ -104,6 +104,11 @@ class HUDController : public veld::Component, public IFightRewards {
 
   // ---- called by other code ----
   void PlaySound();
+  // Pop-ups that stop the clock keep the scale they found, so closing one
+  // during the knockout's slow motion does not speed the fight up (the
+  // fight controller's refill opens one too).
+  void stopClock();
+  void restoreClock();
   void CheckSuccessArchivement();
   void SaveTimeOpenSaleHeroes();
   void OnShowGiftBox(float time, bool isActive);
@@ -139,10 +144,6 @@ class HUDController : public veld::Component, public IFightRewards {
   void setJoystick(bool on);
   veld::SceneObject* popUpChild(std::size_t index) const;
   bool otherPopUpOn(std::size_t except) const;
-  // Pop-ups that stop the clock keep the scale they found, so closing one
-  // during the knockout's slow motion does not speed the fight up.
-  void stopClock();
-  void restoreClock();
   // The cross-promotion closed: with nothing else open the fight runs again.
   void closedCrossPromotion();
   bool clickedOutside(veld::SceneObject& panel) const;

@@ -143,6 +143,9 @@ class PlayerView : public Core::View::ViewScript {
                         bool isRestoreMana, bool isMetaHuman);
   void CheckDie();
   void ShowPopupLose();
+  // A hit while a skill button is held: the hold ends, its button locks for
+  // a while, and what the wind-up raised is cancelled (the hit rules call it).
+  void InterruptHeldSkill();
 
   const veld::LinkTable* links() const override;
 
@@ -159,7 +162,10 @@ class PlayerView : public Core::View::ViewScript {
  protected:
   void onCreate() override;
   void onFirstFrame() override;
+  void onFrame() override;
   void onDestroy() override;
+  // Seen by a camera again: a fighter switched off by a pause comes back on.
+  void onBecameVisible() override;
 
  private:
   void RestoreMana();  // would post "OnRestoreManaCharacterHandler"; nothing calls it
@@ -167,6 +173,14 @@ class PlayerView : public Core::View::ViewScript {
   void DestroyEffMetaHuman();
   void ScaleCheck();
   void CheckPlayerIsNull();
+  // The frame step's parts, in the order it runs them.
+  void Walk(float dt);
+  void Dash(float dt);
+  void MeleeStep(float dt);
+  void HitStun(float dt);
+  void StopDash();
+  void EndMelee();
+  void SetTrails(bool right, bool left);
 };
 
 }  // namespace Veldrun::View::Game

@@ -18,11 +18,16 @@ std::string describe(const veld::AdError& e) {
 }
 
 // Handlers hold a handle, so a destroyed wrapper is never called.
+// Owned by the wrapper, which takes them away when it is destroyed: every
+// scene has a wrapper of its own and the network lives on.
 template <class Fn>
 void on(veld::AdNetwork& net, veld::AdEvent e, QV_Ad& self, Fn fn) {
-  net.addHandler(e, [h = veld::Handle<QV_Ad>(&self), fn](const veld::AdEventInfo& info) {
-    if (QV_Ad* ad = h.get()) fn(*ad, info);
-  });
+  net.addHandler(
+      e,
+      [h = veld::Handle<QV_Ad>(&self), fn](const veld::AdEventInfo& info) {
+        if (QV_Ad* ad = h.get()) fn(*ad, info);
+      },
+      &self);
 }
 
 }  // namespace
@@ -35,6 +40,11 @@ void QV_Ad::onCreate() {
     return;
   }
   Current = this;
+}
+
+void QV_Ad::onDestroy() {
+  if (!configured_) return;
+  if (auto* net = veld::runtime().system<veld::AdNetwork>()) net->removeHandlers(this);
 }
 
 void QV_Ad::onFirstFrame() {

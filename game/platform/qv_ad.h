@@ -58,6 +58,7 @@ class QV_Ad : public veld::Component {
   void onFirstFrame() override;
   void onFrame() override;
   void onAppPause(bool paused) override;
+  void onDestroy() override;
 
  private:
   bool configured_ = false;

@@ -11,6 +11,7 @@
 #include "game/core/tables/texts.h"
 #include "game/core/util/balance.h"
 #include "game/platform/fight_rewards.h"
+#include "game/platform/menu_rewards.h"
 #include "game/platform/qv_ad.h"
 
 veld::Handle<QV_Interface> QV_Interface::Current;
@@ -52,6 +53,7 @@ bool downloadRewardPaid() {
 }  // namespace
 
 void QV_Interface::onCreate() {
+  registerAction(VELD_NAMED(RotateIconMoregame));
   downloadRewardPaid();
   if (Current) {
     veld::runtime().destroyNow(object());
@@ -82,12 +84,13 @@ void QV_Interface::OnRewardAdcallback() {
   using Price = GlobalData::Price;
   veld::Runtime& rt = veld::runtime();
   const std::string scene = rt.sceneName();
-  if (scene == kSceneMenu) {
-    say("reward " + veld::text::formatInt(RewardId) + " is not handled in scene " + scene);
-    return;
-  }
   const bool inFight = scene == kSceneFight;
   veld::SceneObject* hud = rt.find(kHud);
+  if (scene == kSceneMenu) {
+    grantInMenu(hud);
+    veld::prefs().save();
+    return;
+  }
   IFightRewards* fight = hud ? hud->getComponent<IFightRewards>() : nullptr;
 
   switch (RewardId) {
@@ -135,8 +138,13 @@ void QV_Interface::OnRewardAdcallback() {
 bool QV_Interface::AddCoins(int coin) {
   const std::string scene = veld::runtime().sceneName();
   if (scene == kSceneMenu) {
-    say("adding gold is not handled in scene " + scene);
-    return false;
+    // The menu's live wallet takes the grant and writes it through.
+    IMenuRewards* menu = onObject<IMenuRewards>(kHud);
+    if (menu) menu->AddGold(coin);
+    else addToStored(GlobalData::KEYDATA::key_gold, coin);
+    veld::prefs().save();
+    veld::log::info("Add" + veld::text::formatInt(coin));
+    return true;
   }
   const std::int32_t gold = addToStored(GlobalData::KEYDATA::key_gold, coin);
   veld::prefs().save();
@@ -170,3 +178,67 @@ void QV_Interface::ClickDownloadGame() {
 }
 
 void QV_Interface::UnlockAchie(int) {}
+
+void QV_Interface::AddDiamond(int diamond) {
+  if (veld::runtime().sceneName() == kSceneMenu)
+    if (IMenuRewards* menu = onObject<IMenuRewards>(kHud)) menu->AddKC(diamond);
+  veld::log::info("Add");
+}
+
+void QV_Interface::RandomIconMoregame() { invokeRepeating("RotateIconMoregame", 0, 3); }
+
+// The catalogue's icons come with the more-games catalogue; until then the
+// rotation only moves its place.
+void QV_Interface::RotateIconMoregame() { ++iconMoregame; }
+
+void QV_Interface::grantInMenu(veld::SceneObject* hud) {
+  using Price = GlobalData::Price;
+  IMenuRewards* menu = hud ? hud->getComponent<IMenuRewards>() : nullptr;
+  // Every grant adds to the live wallet, which writes the store at once;
+  // without the menu controller the store alone takes it.
+  auto addGold = [menu](std::int32_t amount) {
+    return menu ? menu->AddGold(amount) : addToStored(GlobalData::KEYDATA::key_gold, amount);
+  };
+  auto addGems = [menu](std::int32_t amount) {
+    return menu ? menu->AddKC(amount) : addToStored(GlobalData::KEYDATA::key_KC, amount);
+  };
+  switch (RewardId) {
+    case 0:
+    case 2: {
+      const std::int32_t amount = RewardId == 0 ? Price::prWatchVideo_id0 : Price::prWatchVideo_id2;
+      addGold(amount);
+      if (menu) {
+        menu->PlayRewardSound();
+        menu->ShowRewardPopup(0, amount);
+      }
+      veld::log::info("cong thuong xem video ID_" + veld::text::formatInt(RewardId) + " ");
+      break;
+    }
+    case 1:
+      addGems(Price::prWatchVideo_id1);
+      if (menu) {
+        menu->PlayRewardSound();
+        menu->ShowRewardPopup(1, Price::prWatchVideo_id1);
+      }
+      veld::log::info("cong thuong xem video ID_1 ");
+      break;
+    case 6:
+      addGold(Price::prGiftVideo_Gold);
+      addGems(Price::prGiftVideo_KC);
+      if (menu) menu->ShowGiftReceived();
+      if (IMenuGiftBox* box = hud ? hud->getComponent<IMenuGiftBox>() : nullptr) box->SaveTimeGift();
+      break;
+    case 5:
+      if (IMenuShop* shop = hud ? hud->getComponent<IMenuShop>() : nullptr) shop->BuyHeroes(1);
+      break;
+    case 7:
+      if (IMenuWheel* wheel = hud ? hud->getComponent<IMenuWheel>() : nullptr) wheel->SpinByVideo();
+      break;
+    case 9:
+      if (IMenuWatchAds* ads = menu ? menu->WatchAds() : nullptr) ads->OnCallbackWatchAds();
+      break;
+    default:  // the ids of the fight grant nothing here
+      say("reward " + veld::text::formatInt(RewardId) + " is not granted in the menu");
+      break;
+  }
+}

@@ -11,6 +11,10 @@
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 
+namespace veld {
+class SceneObject;
+}
+
 class QV_Interface : public veld::Component {
   VELD_TYPE("QV_Interface")
 
@@ -39,10 +43,24 @@ class QV_Interface : public veld::Component {
   void OnRewardAdcallback();
   // Adds gold to the balance of the loaded scene; false when nothing was added.
   bool AddCoins(int coin);
+  // Adds gems to the menu's wallet; nothing outside the menu.
+  void AddDiamond(int diamond);
+  // Starts one more repeating rotation of the more-games icon; every
+  // repeating and delayed call of the facade is cancelled by the screens
+  // that leave the main screen.
+  void RandomIconMoregame();
+  void RotateIconMoregame();
+  int iconMoregame = 0;  // the icon the rotation shows next
+  // Game-service buttons: no game service is connected.
+  void ShowLeaderboard() {}
+  void ShowAchievement() {}
   void EnablePushPopup();
   void ClickDownloadGame();
   void UnlockAchie(int idmission);
 
  protected:
   void onCreate() override;
+
+ private:
+  void grantInMenu(veld::SceneObject* hud);
 };

@@ -5,6 +5,7 @@
 #include "engine/core/object.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/fight/player_view.h"
+#include "game/skills/cast_recorder.h"
 #include "game/skills/skill_player_manager.h"
 
 namespace Veldrun::Controller::Game {
@@ -40,6 +41,12 @@ void PlayerHandler::onFirstFrame() {
 void PlayerHandler::ChangeAnim(veld::Animator* animator, const std::string& nameAnimation, bool value) {
   if (animator) animator->setBool(nameAnimation, value);
 }
+void PlayerHandler::ChangeAnim(veld::Animator* animator, const std::string& nameAnimation, float value) {
+  if (animator) animator->setFloat(nameAnimation, value);
+}
+void PlayerHandler::ChangeAnim(veld::Animator* animator, const std::string& nameAnimation, int value) {
+  if (animator) animator->setInt(nameAnimation, value);
+}
 
 void PlayerHandler::UpdatePosSKill1(int count, float stt, veld::SceneObject* toadoSkill1, bool isPower,
                                     veld::SceneObject*, veld::SceneObject*, const std::string& sprOn,
@@ -55,6 +62,7 @@ void PlayerHandler::UpdatePosSKill1(int count, float stt, veld::SceneObject* toa
   veld::SceneObject* gauge = toadoSkill1 ? toadoSkill1->child(0) : nullptr;
   if (!isPower) {
     for (int i = 0; i < kSegments; ++i) lightSegment(gauge, i, sprOff);
+    Skills::Record(Skills::CastEvent::Flag, "gauge", "clear");
     if (stt == 0.1f) startSequence(IEUnActivePower(0.6f));
     return;
   }
@@ -62,6 +70,7 @@ void PlayerHandler::UpdatePosSKill1(int count, float stt, veld::SceneObject* toa
   if (count >= 1 && count <= kSegments) {
     lightSegment(gauge, count - 1, sprOn);
     if (SkillPlayerManager* m = skillManager.get()) m->countTimePower = count - 1;
+    Skills::Record(Skills::CastEvent::Flag, "segment", std::to_string(count - 1));
   }
 }
 

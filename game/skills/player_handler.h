@@ -34,7 +34,10 @@ class PlayerHandler : public veld::Component {
   void UpdatePosSKill1(int count, float sttSkill, veld::SceneObject* toadoSkill1, bool isPower,
                        veld::SceneObject* effpowerUp, veld::SceneObject* pos, const std::string& sprOn,
                        const std::string& sprOff);
+  // Sets the named parameter of `animator` (nothing without one).
   void ChangeAnim(veld::Animator* animator, const std::string& nameAnimation, bool value);
+  void ChangeAnim(veld::Animator* animator, const std::string& nameAnimation, float value);
+  void ChangeAnim(veld::Animator* animator, const std::string& nameAnimation, int value);
 
  protected:
   void onFirstFrame() override;

@@ -70,9 +70,9 @@ void SceneHarness::setDate(const LocalTime& t) {
   calendar().inject([t] { return t; });
 }
 
-bool SceneHarness::play(ScriptAction action, std::source_location where) {
+bool SceneHarness::play(ScriptAction action, CallSite where) {
   const auto fail = [&](const std::string& why) {
-    ADD_FAILURE_AT(where.file_name(), static_cast<int>(where.line())) << why;
+    ADD_FAILURE_AT(where.file, where.line) << why;
     return false;
   };
   // The runner names objects as scripts do, by names from the root. That
@@ -100,48 +100,48 @@ bool SceneHarness::play(ScriptAction action, std::source_location where) {
   return fail("the scripted action did not finish in " + std::to_string(kActionFrameLimit) + " frames");
 }
 
-bool SceneHarness::tap(std::string_view path, std::source_location where) {
+bool SceneHarness::tap(std::string_view path, CallSite where) {
   ScriptAction a;
   a.kind = ScriptAction::Kind::Tap;
   a.path = path;
   return play(std::move(a), where);
 }
 
-bool SceneHarness::tap(const SceneObject& obj, std::source_location where) { return tap(indexPathOf(obj), where); }
+bool SceneHarness::tap(const SceneObject& obj, CallSite where) { return tap(indexPathOf(obj), where); }
 
-bool SceneHarness::hold(std::string_view path, std::source_location where) {
+bool SceneHarness::hold(std::string_view path, CallSite where) {
   ScriptAction a;
   a.kind = ScriptAction::Kind::Hold;
   a.path = path;
   return play(std::move(a), where);
 }
 
-bool SceneHarness::release(std::string_view path, std::source_location where) {
+bool SceneHarness::release(std::string_view path, CallSite where) {
   ScriptAction a;
   a.kind = ScriptAction::Kind::Release;
   a.path = path;
   return play(std::move(a), where);
 }
 
-bool SceneHarness::joystick(float x, float y, std::source_location where) {
+bool SceneHarness::joystick(float x, float y, CallSite where) {
   ScriptAction a;
   a.kind = ScriptAction::Kind::Joystick;
   a.stick = {x, y};
   return play(std::move(a), where);
 }
 
-bool SceneHarness::joystickRelease(std::source_location where) {
+bool SceneHarness::joystickRelease(CallSite where) {
   // A runner made for this one action never held the stick, so its own
   // release would lift nothing: the pointer goes up over the stick instead.
   const Joystick* stick = rt.findComponent<Joystick>();
   if (!stick) {
-    ADD_FAILURE_AT(where.file_name(), static_cast<int>(where.line())) << "no active Joystick in the scene";
+    ADD_FAILURE_AT(where.file, where.line) << "no active Joystick in the scene";
     return false;
   }
   return release(indexPathOf(stick->object()), where);
 }
 
-bool SceneHarness::key(Key k, std::source_location where) {
+bool SceneHarness::key(Key k, CallSite where) {
   ScriptAction a;
   a.kind = ScriptAction::Kind::Key;
   a.key = k;

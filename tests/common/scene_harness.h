@@ -13,7 +13,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <source_location>
 #include <string>
 #include <string_view>
 
@@ -29,6 +28,14 @@
 #include "tests/common/store_file.h"
 
 namespace veld::test {
+
+// Where a test called a helper, so a failure points at the test's own line.
+// (clang 14 with libstdc++ 12 has no std::source_location; the builtins serve both compilers.)
+struct CallSite {
+  const char* file;
+  int line;
+  constexpr CallSite(const char* f = __builtin_FILE(), int l = __builtin_LINE()) : file(f), line(l) {}
+};
 
 class SceneHarness : public ::testing::Test {
  public:
@@ -53,16 +60,16 @@ class SceneHarness : public ::testing::Test {
   // ---- the player's input, one scripted action at a time ----
   // Each runs the frames its action takes (a tap: the press frame and the
   // release frame) and returns whether it ran; a failure is already reported.
-  bool tap(std::string_view path, std::source_location where = std::source_location::current());
-  bool tap(const SceneObject& obj, std::source_location where = std::source_location::current());
-  bool hold(std::string_view path, std::source_location where = std::source_location::current());
-  bool release(std::string_view path, std::source_location where = std::source_location::current());
+  bool tap(std::string_view path, CallSite where = {});
+  bool tap(const SceneObject& obj, CallSite where = {});
+  bool hold(std::string_view path, CallSite where = {});
+  bool release(std::string_view path, CallSite where = {});
   // Presses the scene's shown joystick afresh and pushes it to axes x, y (-1..1, y up); it stays held.
-  bool joystick(float x, float y, std::source_location where = std::source_location::current());
+  bool joystick(float x, float y, CallSite where = {});
   // Lifts the pointer off the joystick.
-  bool joystickRelease(std::source_location where = std::source_location::current());
+  bool joystickRelease(CallSite where = {});
   // Presses a key for one frame and releases it the next.
-  bool key(Key k, std::source_location where = std::source_location::current());
+  bool key(Key k, CallSite where = {});
   // A tap at a screen point rather than on an object (a click beside a
   // panel), fed as the runner feeds its taps.
   void tapAt(Vec2 screen);
@@ -100,7 +107,7 @@ class SceneHarness : public ::testing::Test {
   Runtime rt;
 
  private:
-  bool play(ScriptAction action, std::source_location where);
+  bool play(ScriptAction action, CallSite where);
   void step();
 };
 

@@ -45,6 +45,7 @@
 #include "game/fight/dual_object_camera.h"
 #include "game/fight/enemy_view.h"
 #include "game/fight/fight_children.h"
+#include "game/fight/fighter_state_behavior.h"
 #include "game/fight/game_view.h"
 #include "game/fight/hud_controller.h"
 #include "game/fight/list_effect.h"
@@ -732,6 +733,44 @@ TEST_F(GamePlayScene, RunsTwoSecondsWithoutAnErrorLine) {
     frames(120);
     EXPECT_EQ(errors(), std::vector<std::string>{}) << start.name;
   }
+}
+
+// ---- what the hero's play reaches on every hero rig ----
+
+TEST_F(GamePlayScene, EveryHeroRigHasTheStatesSpritesAndHooksItsPlayReaches) {
+  load();
+  // Walk, dash, melee, charge, release, transform, hit, die.
+  const char* states[] = {"Run", "WalkBack", "Dash", "Melee", "MeleeBT", "Power", "PowerHeavy", "PowerDash",
+                          "RestoreMana", "Skill", "MetaHuman", "Hit", "Die"};
+  for (int id = 0; id < 10; ++id) {
+    const std::string where = "ListPlayer/#" + std::to_string(id);
+    veld::SceneObject* f = at(where);
+    ASSERT_NE(f, nullptr) << where;
+    auto* anim = f->getComponent<veld::Animator>();
+    for (const char* st : states) EXPECT_TRUE(anim->hasState(st)) << where << " " << st;
+    EXPECT_NE(f->getComponent<FighterStateBehavior>(), nullptr) << where << ": the hand-glow hook";
+    namespace C = Veldrun::Fight;
+    for (std::size_t child : {C::HeroChild::kFlashA, C::HeroChild::kFlashB, C::HeroChild::kTrailRight,
+                              C::HeroChild::kTrailLeft, C::HeroChild::kChargeAura}) {
+      auto* sprite = f->child(child)->getComponent<veld::SpriteRenderer>();
+      ASSERT_NE(sprite, nullptr) << where << " child " << child;
+      EXPECT_FALSE(sprite->sprite().empty()) << where << " child " << child;
+      EXPECT_FALSE(f->child(child)->activeSelf()) << where << " child " << child;
+    }
+  }
+  // The aiming marker's twelve segments and the arrow, parked out of sight.
+  veld::SceneObject* gauge = at("AimMarker")->child(Veldrun::Fight::AimChild::kGauge);
+  ASSERT_EQ(gauge->childCount(), 12u);
+  for (std::size_t i = 0; i < 12; ++i) EXPECT_NE(gauge->child(i)->getComponent<veld::SpriteRenderer>(), nullptr);
+  EXPECT_GT(at("ArrowSkill")->childCount(), 0u);
+  // The held controls carry their press trigger; the melee button its flash.
+  for (const char* b : {"btnSkill1", "btnSkill2", "btnSkill3", "btnvanC"})
+    EXPECT_NE(at(b)->getComponent<veld::HoldTrigger>(), nullptr) << b;
+  EXPECT_NE(at("btnDame")->child(Veldrun::Fight::ButtonChild::kFlash)->getComponent<veld::Image>(), nullptr);
+  // The joystick reports to the fight controller.
+  auto* stick = at("Joystick")->getComponent<veld::Joystick>();
+  EXPECT_EQ(stick->moveName(), "OnJoystickMove");
+  EXPECT_EQ(stick->moveEndName(), "OnJoystickMoveEnd");
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ TEST_F(Program, ASeedReplaysTheFightAndTheSystemSeedsEachLaunchAnew) {
     {"joystickRelease": true}])");
   const auto fight = [&](const std::string& name, const std::vector<std::string>& extra) {
     const fs::path data = dataWith(name, kFightMode);
-    std::vector<std::string> args{"--headless", "--seconds", "100", "--date", "2030-01-01T10:00:00", "--data-dir",
+    std::vector<std::string> args{"--headless", "--scene", "GamePlay", "--seconds", "100", "--date", "2030-01-01T10:00:00", "--data-dir",
                                   data.string(), "--script", script.string(), "--dump-store",
                                   (dir_ / (name + ".json")).string()};
     args.insert(args.end(), extra.begin(), extra.end());
@@ -117,7 +117,7 @@ TEST_F(Program, HangUpTerminationAndInterruptAllSaveTheProgress) {
   for (int sig : {SIGHUP, SIGTERM, SIGINT}) {
     const fs::path data = dir_ / ("data" + std::to_string(sig));
     const fs::path log = data / "veldrun.log";
-    Child child(command({"--headless", "--data-dir", data.string()}, false), dir_ / "signal.out", environment(false, {}));
+    Child child(command({"--headless", "--scene", "GamePlay", "--data-dir", data.string()}, false), dir_ / "signal.out", environment(false, {}));
     ASSERT_TRUE(child.running());
     // The fight has begun once the ad wrapper has its first interstitial.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);

@@ -22,7 +22,7 @@ const char* kFightMode = R"("":{"text":"fightPlay"},"isTut":{"text":"false"},"id
 // The first start's fight, a second in: what the dump says of its objects.
 TEST_F(Program, TheSceneDumpShowsEveryObjectWithItsUiStateAndPathsThatReadBack) {
   const fs::path dump = dir_ / "scene.json";
-  const Outcome r = veldrun({"--headless", "--seconds", "1", "--data-dir", (dir_ / "data").string(), "--dump-scene",
+  const Outcome r = veldrun({"--headless", "--scene", "GamePlay", "--seconds", "1", "--data-dir", (dir_ / "data").string(), "--dump-scene",
                              dump.string()},
                             "dump.out");
   ASSERT_EQ(r.exitCode, 0) << r.output;
@@ -68,7 +68,7 @@ TEST_F(Program, TheSceneDumpShowsEveryObjectWithItsUiStateAndPathsThatReadBack) 
   nlohmann::json all = nlohmann::json::array({{{"wait", 1}}});
   for (auto& c : checks) all.push_back(c);
   const fs::path script = write("readback.json", all.dump());
-  const Outcome back = veldrun({"--headless", "--data-dir", (dir_ / "data2").string(), "--script", script.string()},
+  const Outcome back = veldrun({"--headless", "--scene", "GamePlay", "--data-dir", (dir_ / "data2").string(), "--script", script.string()},
                                "readback.out");
   EXPECT_EQ(back.exitCode, 0) << back.output;
 }
@@ -76,7 +76,7 @@ TEST_F(Program, TheSceneDumpShowsEveryObjectWithItsUiStateAndPathsThatReadBack) 
 // The README's example script taps through the fight's pause menu, checking
 // each step; it must keep working as the game changes.
 TEST_F(Program, TheReadmeExampleScriptPassesItsChecks) {
-  const Outcome r = veldrun({"--headless", "--data-dir", (dir_ / "data").string(), "--script",
+  const Outcome r = veldrun({"--headless", "--scene", "GamePlay", "--data-dir", (dir_ / "data").string(), "--script",
                              std::string(VELDRUN_SOURCE_DIR) + "/tools/examples/pause_menu.json"},
                             "example.out");
   EXPECT_EQ(r.exitCode, 0) << r.output;
@@ -109,8 +109,8 @@ TEST_F(Program, TheFirstFailingExpectationStopsTheRunWithCodeThree) {
         {"tap": "Canvas/HUD/TopBar/btnPause"}])");
     const fs::path dump = dir_ / "store.json";
     fs::remove(dump);
-    const Outcome r = veldrun({"--headless", "--data-dir", (dir_ / "data").string(), "--script", script.string(),
-                               "--dump-store", dump.string()},
+    const Outcome r = veldrun({"--headless", "--scene", "GamePlay", "--data-dir", (dir_ / "data").string(), "--script",
+                               script.string(), "--dump-store", dump.string()},
                               "fail.out");
     EXPECT_EQ(r.exitCode, 3) << c.name << ": " << r.output;
     EXPECT_EQ(linesOf(r.output).size(), 1u) << c.name << ": " << r.output;
@@ -130,11 +130,11 @@ TEST_F(Program, TheCalendarStartsAtTheDateAndAHeadlessShotShowsTheResultScreen) 
   const std::string store = std::string(kFightMode) +
                             R"(,"countLose":{"int":2},"charHealth3":{"float":1.0},"charhealthDefault3":{"float":1.0})";
   const fs::path early = dir_ / "early.png", late = dir_ / "late.png", dump = dir_ / "store.json";
-  const Outcome first = veldrun({"--headless", "--seconds", "1", "--date", "2030-05-17T08:30:00", "--data-dir",
+  const Outcome first = veldrun({"--headless", "--scene", "GamePlay", "--seconds", "1", "--date", "2030-05-17T08:30:00", "--data-dir",
                                  dataWith("data1", store).string(), "--screenshot", early.string()},
                                 "early.out", false, {"DISPLAY=", "WAYLAND_DISPLAY="});
   ASSERT_EQ(first.exitCode, 0) << first.output;
-  const Outcome r = veldrun({"--headless", "--seconds", "100", "--date", "2030-05-17T08:30:00", "--data-dir",
+  const Outcome r = veldrun({"--headless", "--scene", "GamePlay", "--seconds", "100", "--date", "2030-05-17T08:30:00", "--data-dir",
                              dataWith("data2", store).string(), "--screenshot", late.string(), "--dump-store",
                              dump.string(), "--dump-scene", (dir_ / "scene.json").string(),
                              // the interstitial at the result closes at once, leaving the panels in view
@@ -194,8 +194,8 @@ TEST_F(Program, TheAdStandInsOutcomesDriveEveryRewardPath) {
   for (const Case& c : cases) {
     const fs::path data = dataWith(std::string("data_") + (c.paid ? "p" : "n") + std::to_string(&c - cases),
                                    std::string(kFightMode) + R"(,"countMatch":{"int":3})");
-    std::vector<std::string> args{"--headless", "--data-dir", data.string(), "--script", script.string(),
-                                  "--dump-store", (dir_ / "store.json").string(), "--dump-scene",
+    std::vector<std::string> args{"--headless", "--scene", "GamePlay", "--data-dir", data.string(), "--script",
+                                  script.string(), "--dump-store", (dir_ / "store.json").string(), "--dump-scene",
                                   (dir_ / "scene.json").string()};
     args.insert(args.end(), c.options.begin(), c.options.end());
     const Outcome r = veldrun(args, "ad.out");

@@ -27,9 +27,10 @@ TEST_F(Program, FightLeftThroughThePauseMenuAndStartedAgain) {
   const fs::path script = write("leave.json", R"([{"wait": 5},
     {"tap": "Canvas/HUD/TopBar/btnPause"}, {"wait": 0.3},
     {"tap": "Canvas/HUD/pn_POPUP/PopupPause/btnHome"}, {"wait": 0.3},
-    {"tap": "Canvas/HUD/pn_POPUP/PopupLeave/btnYes"}, {"wait": 1.5},
-    {"tap": "Canvas/btnFight"}, {"wait": 1}])");
-  const Outcome r = veldrun({"--headless", "--data-dir", (dir_ / "data").string(), "--script", script.string(),
+    {"tap": "Canvas/HUD/pn_POPUP/PopupLeave/btnYes"}, {"wait": 4.5},
+    {"tap": "Canvas/pn_Main/btnStart"}, {"wait": 0.5},
+    {"tap": "Canvas/pn_StoryPlay/btnFightStory"}, {"wait": 1.5}])");
+  const Outcome r = veldrun({"--headless", "--scene", "GamePlay", "--data-dir", (dir_ / "data").string(), "--script", script.string(),
                              "--dump-store", (dir_ / "out.json").string()},
                             "leave.log");
   ASSERT_EQ(r.exitCode, 0) << r.output;

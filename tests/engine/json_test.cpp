@@ -1,4 +1,5 @@
 #include "engine/json/json.h"
+#include "engine/platform/script.h"
 
 #include <gtest/gtest.h>
 
@@ -231,6 +232,43 @@ TEST(JsonErrors, RejectsWhatIsNotStrictJson) {
   };
   for (const std::string& text : texts) {
     EXPECT_THROW(Document::parse(text, "bad.json"), ParseError) << text;
+  }
+}
+
+// JSON text never holds a raw NUL byte. The reader would take one as the end
+// of the input, so a table with junk after a NUL would pass for the part
+// before it.
+TEST(JsonErrors, NulByteIsRejectedNamingSourceAndOffset) {
+  using namespace std::string_literals;
+  struct Case {
+    std::string text;
+    const char* where;
+  };
+  const Case cases[] = {
+      {"{\"a\": 1}\0junk"s, "offset 8"},
+      {"{\"a\": 1}\0"s, "offset 8"},
+      {"[1, 2]\n\0\0\0"s, "offset 7"},
+      {"\0{\"a\": 1}"s, "offset 0"},
+      {"{\"a\": \"x\0y\"}"s, "offset 8"},
+      {"{\"a\":\n [1,\0 2]}"s, "offset 10"},
+  };
+  for (const Case& c : cases) {
+    const std::string message = parseErrorOf(c.text);
+    EXPECT_NE(message.find("bad.json"), std::string::npos) << message;
+    EXPECT_NE(message.find("NUL"), std::string::npos) << message;
+    EXPECT_NE(message.find(c.where), std::string::npos) << message;
+  }
+  EXPECT_NE(parseErrorOf("{\"a\":\n [1,\0 2]}"s).find("line 2, column 5"), std::string::npos);
+  // A NUL written as an escape is text like any other.
+  EXPECT_EQ(Document::parse(R"(["x\u0000y"])", "ok.json").root()[0].asString(), "x\0y"s);
+
+  // Scripts are read by the same reader: junk after a NUL is refused there too.
+  try {
+    veld::parseScript("[{\"wait\": 0.5}]\0{\"tap\": 7}"s, "junk.json");
+    ADD_FAILURE() << "a script with a NUL byte was accepted";
+  } catch (const veld::ScriptError& e) {
+    EXPECT_NE(std::string(e.what()).find("junk.json"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("offset 15"), std::string::npos) << e.what();
   }
 }
 

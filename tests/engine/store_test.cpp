@@ -35,6 +35,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/log/log.h"
+#include "engine/store/store_codec.h"
 
 namespace veld {
 namespace {
@@ -524,24 +525,29 @@ TEST_F(PreferenceStoreFile, OddTextsAndKeysRoundTrip) {
 }
 
 TEST_F(PreferenceStoreFile, SaveKeepsThePreviousFileAsBackup) {
-  PreferenceStore s(file_);
-  s.setInt("n", 1);
-  ASSERT_TRUE(s.save());
-  const std::string first = readBytes(file_);
-  EXPECT_FALSE(fs::exists(bak()));  // nothing to keep on the first save
-  s.setInt("n", 2);
-  ASSERT_TRUE(s.save());
-  EXPECT_EQ(readBytes(bak()), first);
-  const std::string second = readBytes(file_);
-  s.setInt("n", 3);
-  ASSERT_TRUE(s.save());
-  EXPECT_EQ(readBytes(bak()), second);
+  for (const auto mode : {PreferenceStore::Backup::HardLink, PreferenceStore::Backup::Rename}) {
+    SCOPED_TRACE(mode == PreferenceStore::Backup::HardLink ? "hard link" : "rename");
+    fs::remove(file_);
+    fs::remove(bak());
+    PreferenceStore s(file_, mode);
+    s.setInt("n", 1);
+    ASSERT_TRUE(s.save());
+    const std::string first = readBytes(file_);
+    EXPECT_FALSE(fs::exists(bak()));  // nothing to keep on the first save
+    s.setInt("n", 2);
+    ASSERT_TRUE(s.save());
+    EXPECT_EQ(readBytes(bak()), first);
+    const std::string second = readBytes(file_);
+    s.setInt("n", 3);
+    ASSERT_TRUE(s.save());
+    EXPECT_EQ(readBytes(bak()), second);
 
-  PreferenceStore back(file_);
-  ASSERT_TRUE(back.load());
-  EXPECT_EQ(back.getInt("n"), 3);
-  // Only the main file and the backup remain; no temporary files.
-  EXPECT_EQ(listFolder(dir_), (std::set<std::string>{"prefs.json", "prefs.json.bak"}));
+    PreferenceStore back(file_);
+    ASSERT_TRUE(back.load());
+    EXPECT_EQ(back.getInt("n"), 3);
+    // Only the main file and the backup remain; no temporary files.
+    EXPECT_EQ(listFolder(dir_), (std::set<std::string>{"prefs.json", "prefs.json.bak"}));
+  }
 }
 
 TEST_F(PreferenceStoreFile, SaveCreatesMissingFolders) {
@@ -690,6 +696,16 @@ TEST_F(PreferenceStoreFile, SaveAfterADamagedLoadKeepsTheGoodBackup) {
 
 // ---------------------------------------------------------------- damaged files
 
+// What stands at a path, for comparing before and after: the bytes of a
+// file, or what kind of thing it is.
+std::string snapshotOf(const fs::path& p) {
+  const fs::file_status st = fs::symlink_status(p);
+  if (!fs::exists(st)) return "<missing>";
+  if (fs::is_directory(st)) return "<dir>";
+  if (fs::is_fifo(st)) return "<fifo>";
+  return std::to_string(fs::file_size(p)) + ":" + (fs::file_size(p) < (1u << 24) ? readBytes(p) : "");
+}
+
 struct DamagedCase {
   std::string name;
   std::function<void(const fs::path&)> write;
@@ -793,11 +809,7 @@ class PreferenceStoreDamaged : public StoreFolder, public ::testing::WithParamIn
     ASSERT_TRUE(s.save());
     backupBytes_ = readBytes(bak());
   }
-  // The damaged file as it was written, for comparing after the load.
-  std::string snapshot(const fs::path& p) const {
-    if (fs::is_directory(p)) return "<dir>";
-    return std::to_string(fs::file_size(p)) + ":" + (fs::file_size(p) < (1u << 24) ? readBytes(p) : "");
-  }
+  std::string snapshot(const fs::path& p) const { return snapshotOf(p); }
   std::string backupBytes_;
 };
 
@@ -841,18 +853,205 @@ TEST_P(PreferenceStoreDamaged, BothFilesDamaged) {
   GetParam().write(file_);
   GetParam().write(bak());
   const std::string before = snapshot(file_);
+  const fs::path aside(file_.string() + ".damaged");
+  {
+    PreferenceStore s(file_);
+    log::Capture cap;
+    EXPECT_FALSE(s.load());
+    EXPECT_TRUE(cap.contains(log::Level::Error, file_.string())) << allLines(cap);
+    EXPECT_TRUE(cap.contains(log::Level::Error, bak().string())) << allLines(cap);
+    EXPECT_EQ(s.size(), 0u);
+    EXPECT_EQ(snapshot(file_), before);
+    EXPECT_EQ(snapshot(bak()), before);
+  }
+
+  // Runs that save nothing they made (the start's saves) write nothing:
+  // the next run finds the same files, and no save ends up over the backup.
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(numbered("unchanged run ", run));
+    PreferenceStore s(file_);
+    EXPECT_FALSE(s.load());
+    EXPECT_TRUE(s.save());
+    EXPECT_TRUE(s.save());
+    EXPECT_EQ(snapshot(file_), before);
+    EXPECT_EQ(snapshot(bak()), before);
+    EXPECT_EQ(listFolder(dir_), (std::set<std::string>{"prefs.json", "prefs.json.bak"}));
+  }
+
+  // A change is the player's: it is saved, the damaged main file moved aside
+  // and the damaged backup kept.
   PreferenceStore s(file_);
-  log::Capture cap;
   EXPECT_FALSE(s.load());
-  EXPECT_TRUE(cap.contains(log::Level::Error, file_.string())) << allLines(cap);
-  EXPECT_TRUE(cap.contains(log::Level::Error, bak().string())) << allLines(cap);
-  EXPECT_EQ(s.size(), 0u);
-  EXPECT_EQ(snapshot(file_), before);
+  s.setInt("gold", 5);
+  ASSERT_TRUE(s.save());
+  EXPECT_EQ(snapshot(aside), before);
   EXPECT_EQ(snapshot(bak()), before);
+  PreferenceStore first(file_);
+  ASSERT_TRUE(first.load());
+  EXPECT_EQ(first.getInt("gold"), 5);
+  EXPECT_EQ(first.size(), 1u);
+
+  // Once that state is saved the damaged copies may go: the next save keeps
+  // it as the backup (a folder at the backup's path is never replaced).
+  s.setInt("gold", 6);
+  ASSERT_TRUE(s.save());
+  EXPECT_EQ(snapshot(aside), before);
+  PreferenceStore second(file_);
+  ASSERT_TRUE(second.load());
+  EXPECT_EQ(second.getInt("gold"), 6);
+  if (before == "<dir>") {
+    EXPECT_EQ(snapshot(bak()), before);
+  } else {
+    PreferenceStore fromBackup(bak());
+    ASSERT_TRUE(fromBackup.load());
+    EXPECT_EQ(fromBackup.getInt("gold"), 5);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(PreferenceStoreFiles, PreferenceStoreDamaged, ::testing::ValuesIn(damagedCases()),
                          [](const ::testing::TestParamInfo<DamagedCase>& param) { return param.param.name; });
+
+// ---------------------------------------------------------------- FIFOs and folders
+
+// Runs `body` in a child process; false when it has not ended within
+// `limit` (the child is then killed). Guards calls that could block for ever.
+bool endsWithin(std::chrono::milliseconds limit, const std::function<void()>& body) {
+  const pid_t pid = ::fork();
+  if (pid < 0) return false;
+  if (pid == 0) {
+    log::setStderr(false);
+    body();
+    ::_exit(0);
+  }
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  int status = 0;
+  while (::waitpid(pid, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, &status, 0);
+      return false;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return true;
+}
+
+enum class At { Missing, Good, Damaged, Fifo, Folder };
+
+struct OddCase {
+  const char* name;
+  At main;
+  At backup;
+  bool loads;  // what load() returns
+  int gold;    // the loaded "gold" (0: started empty)
+};
+
+class PreferenceStoreOddFiles : public StoreFolder {
+ protected:
+  void make(const fs::path& p, At what, std::int32_t gold) {
+    switch (what) {
+      case At::Missing: break;
+      case At::Good: {
+        PreferenceStore s(p);
+        s.setInt("gold", gold);
+        ASSERT_TRUE(s.save());
+        break;
+      }
+      case At::Damaged: writeBytes(p, "{\"format\":\"veldrun-store\",\"version\":1,\"values\":{\"gold\":{\"int\":9"); break;
+      case At::Fifo: ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0) << std::strerror(errno); break;
+      case At::Folder:
+        fs::create_directories(p);
+        writeBytes(p / "inside", "keep");
+        break;
+    }
+  }
+};
+
+// Nothing but a regular file is read; a FIFO is never waited on, and what is
+// not a file is left where it is. The main file load() found unusable goes
+// aside on the first save of a change; something at the backup's path that
+// is not a file stays, and saves keep no backup meanwhile.
+TEST_F(PreferenceStoreOddFiles, FifosAndFoldersAreNeitherWaitedOnNorReplaced) {
+  const OddCase cases[] = {
+      {"fifo main, good backup", At::Fifo, At::Good, true, 2},
+      {"good main, fifo backup", At::Good, At::Fifo, true, 1},
+      {"damaged main, fifo backup", At::Damaged, At::Fifo, false, 0},
+      {"missing main, fifo backup", At::Missing, At::Fifo, false, 0},
+      {"fifo main, fifo backup", At::Fifo, At::Fifo, false, 0},
+      {"fifo main, no backup", At::Fifo, At::Missing, false, 0},
+      {"good main, folder backup", At::Good, At::Folder, true, 1},
+      {"damaged main, folder backup", At::Damaged, At::Folder, false, 0},
+      {"fifo main, folder backup", At::Fifo, At::Folder, false, 0},
+  };
+  const fs::path aside(file_.string() + ".damaged");
+  for (const OddCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    make(bak(), c.backup, 2);
+    make(file_, c.main, 1);
+    if (HasFatalFailure()) return;
+    const std::string mainBefore = snapshotOf(file_);
+    const std::string backupBefore = snapshotOf(bak());
+
+    ASSERT_TRUE(endsWithin(std::chrono::seconds(5), [&] {
+      PreferenceStore probe(file_);
+      probe.load();
+    })) << "load() blocked";
+
+    PreferenceStore s(file_);
+    {
+      log::Capture cap;
+      EXPECT_EQ(s.load(), c.loads) << allLines(cap);
+      EXPECT_EQ(s.getInt("gold"), c.gold);
+      if (c.main == At::Fifo || c.main == At::Damaged) {
+        EXPECT_TRUE(cap.contains(log::Level::Error, file_.string())) << allLines(cap);
+      }
+      if (!c.loads && c.backup != At::Missing) {
+        EXPECT_TRUE(cap.contains(log::Level::Error, bak().string())) << allLines(cap);
+      }
+      EXPECT_EQ(snapshotOf(file_), mainBefore);
+      EXPECT_EQ(snapshotOf(bak()), backupBefore);
+    }
+    ASSERT_TRUE(s.save());
+    if (!c.loads) {
+      // Nothing loaded and nothing changed: nothing is written.
+      EXPECT_EQ(snapshotOf(file_), mainBefore);
+      EXPECT_EQ(snapshotOf(bak()), backupBefore);
+    }
+
+    // Two saves of changes: the progress is in the main file each time.
+    const bool oddBackup = c.backup == At::Fifo || c.backup == At::Folder;
+    for (int n = 10; n <= 11; ++n) {
+      SCOPED_TRACE(numbered("save of ", n));
+      // A good main file stands there before this save (not the one load() refused).
+      const bool goodMainBefore = n == 11 || c.main == At::Good;
+      const std::string mainBeforeSave = goodMainBefore ? readBytes(file_) : "";
+      s.setInt("gold", n);
+      log::Capture cap;
+      ASSERT_TRUE(s.save()) << allLines(cap);
+      PreferenceStore back(file_);
+      ASSERT_TRUE(back.load());
+      EXPECT_EQ(back.getInt("gold"), n);
+      if (oddBackup) {
+        EXPECT_EQ(snapshotOf(bak()), backupBefore);
+        if (goodMainBefore) {
+          EXPECT_TRUE(cap.contains(log::Level::Error, bak().string())) << allLines(cap);
+        }
+      } else if (goodMainBefore) {
+        EXPECT_EQ(readBytes(bak()), mainBeforeSave);
+      } else {
+        EXPECT_EQ(snapshotOf(bak()), backupBefore);
+      }
+    }
+    if (c.main == At::Fifo || c.main == At::Damaged) {
+      EXPECT_EQ(snapshotOf(aside), mainBefore);
+    }
+    if (c.backup == At::Folder) {
+      EXPECT_EQ(readBytes(bak() / "inside"), "keep");
+    }
+  }
+}
 
 class PreferenceStoreCorruption : public StoreFolder {};
 
@@ -918,8 +1117,10 @@ TEST_F(PreferenceStoreCorruption, RandomByteDamageNeverCrashes) {
 
 constexpr int kDerivedKeys = 300;
 
-// Everything the saver child writes for one counter value.
-void fillForCounter(PreferenceStore& s, std::int32_t counter) {
+// Everything the saver child writes for one counter value, into a store or
+// (through ValuesTarget) straight into the values a save encodes.
+template <class Target>
+void fillForCounter(Target& s, std::int32_t counter) {
   s.setInt("counter", counter);
   for (int i = 0; i < kDerivedKeys; ++i) {
     const std::string key = numbered("k", i);
@@ -933,55 +1134,127 @@ void fillForCounter(PreferenceStore& s, std::int32_t counter) {
   else s.deleteKey("odd");
 }
 
-[[noreturn]] void saverChild(const fs::path& file, int progressFd) {
+struct ValuesTarget {
+  store::Values& values;
+  void setInt(const std::string& key, std::int32_t v) { values.insert_or_assign(key, PreferenceStore::Value(v)); }
+  void setFloat(const std::string& key, float v) { values.insert_or_assign(key, PreferenceStore::Value(v)); }
+  void setString(const std::string& key, const std::string& v) { values.insert_or_assign(key, PreferenceStore::Value(v)); }
+  void deleteKey(const std::string& key) { values.erase(key); }
+};
+
+store::Values savedValues(std::int32_t counter) {
+  store::Values values;
+  ValuesTarget target{values};
+  fillForCounter(target, counter);
+  return values;
+}
+
+[[noreturn]] void saverChild(const fs::path& file, PreferenceStore::Backup mode, int progressFd) {
   // No gtest here, and _exit only: the child never returns into the test
   // runner and runs no exit handlers (LeakSanitizer included).
   try {
     log::setStderr(false);
-    PreferenceStore s(file);
+    PreferenceStore s(file, mode);
     if (!s.load()) ::_exit(3);
     std::int32_t counter = s.getInt("counter");
     for (;;) {
       ++counter;
       fillForCounter(s, counter);
       if (!s.save()) ::_exit(4);
-      const char saved = 's';
-      [[maybe_unused]] const ssize_t n = ::write(progressFd, &saved, 1);  // non-blocking; a full pipe is fine
+      // Reports each finished save's counter. Four bytes go into a pipe whole;
+      // the pipe holds far more reports than a round makes.
+      [[maybe_unused]] const ssize_t n = ::write(progressFd, &counter, sizeof counter);
     }
   } catch (...) {
     ::_exit(5);
   }
 }
 
-// Waits until the child reports a finished save; false after `timeout`.
-bool waitForSave(int fd, std::chrono::milliseconds timeout) {
-  pollfd p{fd, POLLIN, 0};
-  if (::poll(&p, 1, static_cast<int>(timeout.count())) <= 0) return false;
-  char buf[256];
-  return ::read(fd, buf, sizeof buf) > 0;
+// The saver's reports of finished saves, read as they come.
+class SaveReports {
+ public:
+  explicit SaveReports(int fd) : fd_(fd) {}
+  // Waits for at least one more report; false after `timeout`.
+  bool waitForOne(std::chrono::milliseconds timeout) {
+    const std::size_t before = bytes_.size() / sizeof(std::int32_t);
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (bytes_.size() / sizeof(std::int32_t) == before) {
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+      if (left.count() <= 0) return false;
+      pollfd p{fd_, POLLIN, 0};
+      if (::poll(&p, 1, static_cast<int>(left.count())) <= 0) return false;
+      if (!readSome()) return false;
+    }
+    return true;
+  }
+  // After the saver is dead: everything it wrote, and the last counter
+  // reported (or `none` when it finished no save).
+  std::int32_t lastFinished(std::int32_t none) {
+    while (readSome()) {
+    }
+    const std::size_t count = bytes_.size() / sizeof(std::int32_t);
+    if (count == 0) return none;
+    std::int32_t last;
+    std::memcpy(&last, bytes_.data() + (count - 1) * sizeof last, sizeof last);
+    return last;
+  }
+
+ private:
+  bool readSome() {
+    char buf[4096];
+    const ssize_t n = ::read(fd_, buf, sizeof buf);
+    if (n <= 0) return false;
+    bytes_.append(buf, static_cast<std::size_t>(n));
+    return true;
+  }
+  int fd_;
+  std::string bytes_;
+};
+
+// The counter of the save a store file holds, -1 when there is no file.
+// Fails the test unless the file is, byte for byte, what one save writes.
+std::int32_t wholeSave(const fs::path& p) {
+  if (!fs::exists(p)) return -1;
+  const std::string text = readBytes(p);
+  constexpr std::string_view kCounter = "\"counter\":{\"int\":";
+  const std::size_t at = text.find(kCounter);
+  const std::int32_t counter = at == std::string::npos ? -2 : std::atoi(text.c_str() + at + kCounter.size());
+  EXPECT_TRUE(counter >= 0 && text == store::encodeText(savedValues(counter)))
+      << p << " is not whole save " << counter << " (" << text.size() << " bytes)";
+  return counter;
 }
 
-class PreferenceStoreKill : public StoreFolder {};
+class PreferenceStoreKill : public StoreFolder, public ::testing::WithParamInterface<PreferenceStore::Backup> {};
 
-// A child saves a counter and 300 keys derived from it in a tight loop; the
-// test SIGKILLs it at random moments, 40 times, and after each kill the store
-// must load without error and hold exactly one saved state, never older than
-// the one seen before. Odd rounds first wait for a finished save, so the
-// counter must advance in those.
-TEST_F(PreferenceStoreKill, StateIsWholeAfterSigkillDuringSaves) {
+// A child saves a counter and 300 keys derived from it in a tight loop,
+// reporting each finished save; the test SIGKILLs it at random moments and
+// then reads both files itself. Every file present is one whole save; the
+// main file holds the last finished save or the one in flight; the backup
+// holds the save before the main file's or the same one (the moment between
+// keeping the backup and renaming the new file in). Only the rename fallback
+// leaves a moment with no main file, and the backup is then the last
+// finished save. A load sees the main file's state without an error. Odd
+// rounds wait for a finished save first, so the counter must advance.
+TEST_P(PreferenceStoreKill, StateIsWholeAfterSigkillDuringSaves) {
+  const PreferenceStore::Backup mode = GetParam();
   const unsigned seed = std::random_device{}();
   RecordProperty("seed", static_cast<int>(seed));
   SCOPED_TRACE(numbered("seed ", seed));
   std::mt19937 rng(seed);
-  std::uniform_int_distribution<int> anyMomentUs(200, 120000);
-  std::uniform_int_distribution<int> afterSaveUs(0, 30000);
+  std::uniform_int_distribution<int> anyMomentUs(0, 20000);
+  std::uniform_int_distribution<int> afterSaveUs(0, 6000);
+  const std::set<std::string> allowed = {"prefs.json", "prefs.json.bak", "prefs.json.tmp", "prefs.json.bak.tmp"};
 
   const auto start = std::chrono::steady_clock::now();
-  std::int32_t last = 0;
+  std::int32_t last = 0;  // the state the next saver starts from
   int rounds = 0;
   int advanced = 0;
-  for (; rounds < 40; ++rounds) {
-    if (std::chrono::steady_clock::now() - start > std::chrono::seconds(9)) break;
+  int noMainFile = 0;
+  // 100 rounds, or what 4 s allow; a slow build (the sanitizers) goes on to
+  // 40 rounds, up to 12 s.
+  for (; rounds < 100; ++rounds) {
+    const auto spent = std::chrono::steady_clock::now() - start;
+    if ((spent > std::chrono::seconds(4) && rounds >= 40) || spent > std::chrono::seconds(12)) break;
     SCOPED_TRACE(numbered("round ", rounds));
     int progress[2];
     ASSERT_EQ(::pipe(progress), 0);
@@ -990,7 +1263,7 @@ TEST_F(PreferenceStoreKill, StateIsWholeAfterSigkillDuringSaves) {
     ASSERT_GE(pid, 0) << "fork failed";
     if (pid == 0) {
       ::close(progress[0]);
-      saverChild(file_, progress[1]);
+      saverChild(file_, mode, progress[1]);
     }
     ::close(progress[1]);
     // Never leave a saver running or a pipe open, whatever assertion fails below.
@@ -1005,10 +1278,11 @@ TEST_F(PreferenceStoreKill, StateIsWholeAfterSigkillDuringSaves) {
         ::close(fd);
       }
     } reaper{pid, progress[0]};
+    SaveReports reports(progress[0]);
 
     const bool mustAdvance = rounds % 2 == 1;
     if (mustAdvance) {
-      ASSERT_TRUE(waitForSave(progress[0], std::chrono::seconds(5))) << "no save finished within 5 s";
+      ASSERT_TRUE(reports.waitForOne(std::chrono::seconds(5))) << "no save finished within 5 s";
       std::this_thread::sleep_for(std::chrono::microseconds(afterSaveUs(rng)));
     } else {
       std::this_thread::sleep_for(std::chrono::microseconds(anyMomentUs(rng)));
@@ -1019,31 +1293,61 @@ TEST_F(PreferenceStoreKill, StateIsWholeAfterSigkillDuringSaves) {
     reaper.pid = -1;
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
         << "the saver stopped by itself, exit code " << (WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+    const std::int32_t finished = reports.lastFinished(last);
+    if (mustAdvance) {
+      ASSERT_GT(finished, last) << "a save was reported but the count did not move";
+    }
+
+    const std::int32_t main = wholeSave(file_);
+    const std::int32_t backup = wholeSave(bak());
+    ASSERT_FALSE(HasFailure());
+    for (const std::string& name : listFolder(dir_)) ASSERT_TRUE(allowed.count(name)) << name;
+    if (main >= 0) {
+      ASSERT_TRUE(main == finished || main == finished + 1)
+          << "main file holds save " << main << ", the last finished is " << finished;
+      if (backup >= 0) {
+        ASSERT_TRUE(backup == main - 1 || backup == main) << "backup " << backup << ", main " << main;
+      } else {
+        ASSERT_EQ(main, 1) << "only the first save has no backup";
+      }
+    } else if (backup >= 0) {
+      ASSERT_EQ(mode, PreferenceStore::Backup::Rename) << "no main file while hard links keep it in place";
+      ASSERT_EQ(backup, finished) << "with the main file renamed away, the backup is the last finished save";
+      ++noMainFile;
+    } else {
+      ASSERT_EQ(finished, 0) << "no file at all after a finished save";
+    }
 
     PreferenceStore s(file_);
     log::Capture cap;
     ASSERT_TRUE(s.load()) << allLines(cap);
     ASSERT_FALSE(hasErrors(cap)) << allLines(cap);
     const std::int32_t counter = s.getInt("counter");
-    ASSERT_GE(counter, last) << "the counter went backward";
-    if (mustAdvance) {
-      ASSERT_GT(counter, last) << "a finished save was not in the file";
+    ASSERT_EQ(counter, std::max<std::int32_t>({main, backup, 0}));
+    if (counter > 0) {
+      ASSERT_EQ(s.toJson(), store::encodeJson(savedValues(counter))) << "keys from different saves";
+    } else {
+      ASSERT_EQ(s.size(), 0u);
     }
     if (counter > last) ++advanced;
     last = counter;
-
-    PreferenceStore expected;
-    if (counter > 0) fillForCounter(expected, counter);
-    ASSERT_EQ(s.toJson(), expected.toJson()) << "keys from different saves";
   }
   const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   RecordProperty("rounds", rounds);
   RecordProperty("final_counter", last);
-  std::printf("[ kill test ] %d rounds, %d advanced, final counter %d, %.1f s\n", rounds, advanced,
+  std::printf("[ kill test ] %s: %d rounds, %d advanced, %d without a main file, final counter %d, %.1f s\n",
+              mode == PreferenceStore::Backup::HardLink ? "hard link" : "rename", rounds, advanced, noMainFile,
               static_cast<int>(last), seconds);
-  EXPECT_GE(rounds, 10);
+  EXPECT_GE(rounds, 20);
   EXPECT_GE(advanced, rounds / 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(Backups, PreferenceStoreKill,
+                         ::testing::Values(PreferenceStore::Backup::HardLink, PreferenceStore::Backup::Rename),
+                         [](const ::testing::TestParamInfo<PreferenceStore::Backup>& param) {
+                           return param.param == PreferenceStore::Backup::HardLink ? std::string("HardLink")
+                                                                                  : std::string("Rename");
+                         });
 
 }  // namespace
 }  // namespace veld

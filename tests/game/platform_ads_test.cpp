@@ -73,8 +73,8 @@ struct PlatformFixture : ::testing::Test {
       r.createObject("GameManager").addComponent<FakeGoldView>(calls);
       platform(r);
     });
-    rt.registerScene("GamePlayBare", [this](veld::Runtime& r, veld::Scene&) { platform(r); });
-    rt.registerScene("Menu", [this](veld::Runtime& r, veld::Scene&) {
+    rt.registerScene("GamePlayBare", [](veld::Runtime& r, veld::Scene&) { platform(r); });
+    rt.registerScene("Menu", [](veld::Runtime& r, veld::Scene&) {
       r.createObject("HUD");
       platform(r);
     });
@@ -334,20 +334,26 @@ TEST_F(PlatformFixture, GrantsStopAtTheTopOfTheIntRange) {
   EXPECT_EQ(store.getInt("keygold"), 2147483647);
 }
 
-TEST_F(PlatformFixture, MenuRowsAreNotHandledYetAndGrantNothing) {
+// Without the menu controller on "HUD" the menu's currency rows still reach
+// the stored balance (and are saved); the rows of the other screens and of
+// the fight grant nothing there.
+TEST_F(PlatformFixture, MenuRowsWithoutTheMenuControllerReachTheStoreOnly) {
   load("Menu");
-  for (int id = 0; id <= 10; ++id) {
+  struct Row {
+    int id;
+    std::int32_t gold, gems;
+  };
+  const std::vector<Row> rows = {{0, 4000, 7}, {1, 1000, 11}, {2, 3000, 7}, {3, 1000, 7}, {4, 1000, 7}, {5, 1000, 7},
+                                 {6, 4000, 12}, {7, 1000, 7}, {8, 1000, 7}, {9, 1000, 7}, {10, 1000, 7}};
+  for (const Row& row : rows) {
     store.deleteAll();
     store.setInt("keygold", 1000);
     store.setInt("keyKC", 7);
-    logLines.clear();
-    facade().RewardId = id;
+    facade().RewardId = row.id;
     facade().OnRewardAdcallback();
-    EXPECT_EQ(store.size(), 2u) << "id " << id;
-    EXPECT_EQ(store.getInt("keygold"), 1000) << "id " << id;
-    EXPECT_EQ(store.getInt("keyKC"), 7) << "id " << id;
-    EXPECT_EQ(logLines.lines().size(), 1u) << "id " << id;
-    EXPECT_EQ(linesWith("is not handled in scene Menu"), 1u) << "id " << id;
+    EXPECT_EQ(store.size(), 2u) << "id " << row.id;
+    EXPECT_EQ(store.getInt("keygold"), row.gold) << "id " << row.id;
+    EXPECT_EQ(store.getInt("keyKC"), row.gems) << "id " << row.id;
   }
 }
 
@@ -493,13 +499,15 @@ TEST_F(PlatformFixture, DownloadRewardIsPaidOnce) {
   EXPECT_EQ(linesWith("Add5000"), 1u);
 }
 
-TEST_F(PlatformFixture, DownloadRewardInTheMenuIsNotHandledYet) {
+TEST_F(PlatformFixture, DownloadRewardInTheMenuIsPaidOnce) {
   load("Menu");
   store.setInt("keygold", 100);
   facade().ClickDownloadGame();
-  EXPECT_EQ(store.getInt("keygold"), 100);
-  EXPECT_FALSE(store.hasKey("push"));
-  EXPECT_EQ(linesWith("not handled in scene Menu"), 1u);
+  EXPECT_EQ(store.getInt("keygold"), 5100);
+  EXPECT_EQ(store.getInt("push"), 1);
+  facade().ClickDownloadGame();
+  EXPECT_EQ(store.getInt("keygold"), 5100);
+  EXPECT_EQ(linesWith("Add5000"), 1u);
 }
 
 TEST_F(PlatformFixture, PushPopupShowsTheOfferInTheFightOnly) {

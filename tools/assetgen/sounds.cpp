@@ -152,6 +152,20 @@ const std::vector<Recipe>& recipes() {
       {"jump", [](Sound& s) { s.tone(0, 0.14f, 300, 720, W::Square, 0.6f, 0.005f, 1); }},
       {"land", [](Sound& s) { s.noise(0, 0.09f, 500, 200, 0.9f); s.tone(0, 0.1f, 90, 50, W::Sine, 0.8f); }},
       {"click", [](Sound& s) { s.tone(0, 0.035f, 1800, 1700, W::Sine, 1, 0.001f, 3); }},
+      // The menu's music: sixteen seconds of a calm four-chord loop with a plucked line over it.
+      {"menu_music", [](Sound& s) {
+         const float roots[] = {220.0f, 174.61f, 261.63f, 196.0f};
+         const float line[] = {659.26f, 587.33f, 523.25f, 587.33f, 523.25f, 440.0f, 493.88f, 523.25f};
+         for (int bar = 0; bar < 4; ++bar) {
+           const float at = 4.0f * static_cast<float>(bar), root = roots[bar];
+           s.tone(at, 4, root * 0.5f, root * 0.5f, W::Sine, 0.35f, 0.3f, 1);
+           s.tone(at, 4, root, root, W::Triangle, 0.18f, 0.4f, 1);
+           s.tone(at, 4, root * 1.5f, root * 1.5f, W::Sine, 0.12f, 0.5f, 1);
+           for (int k = 0; k < 8; ++k)
+             s.tone(at + 0.5f * static_cast<float>(k), 0.45f, line[(k + bar * 2) % 8], line[(k + bar * 2) % 8], W::Triangle,
+                    0.16f, 0.005f, 3);
+         }
+       }},
       {"tap", [](Sound& s) { s.tone(0, 0.025f, 1200, 1150, W::Triangle, 1, 0.001f, 3); }},
       {"back", [](Sound& s) { s.tone(0, 0.09f, 700, 480, W::Triangle, 0.9f); }},
       {"select", [](Sound& s) { s.tone(0, 0.07f, 880, 880, W::Triangle, 0.8f); s.tone(0.06f, 0.1f, 1320, 1320, W::Triangle, 0.8f); }},

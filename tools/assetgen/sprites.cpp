@@ -513,6 +513,189 @@ Image slash() {
   return img;
 }
 
+
+// ---------------------------------------------------------------- menu
+
+// The same picture drained of its colour: the look of something locked.
+Image greyed(const Image& src) {
+  Image img(src.width(), src.height());
+  for (int y = 0; y < src.height(); ++y)
+    for (int x = 0; x < src.width(); ++x) {
+      const Rgba c = src.get(x, y);
+      const float l = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
+      img.set(x, y, {l * 0.8f, l * 0.8f, l * 0.85f, c.a});
+    }
+  return img;
+}
+
+// The hero standing: the avatar's colours on a full-length silhouette.
+Image idle(const Hero& h) {
+  Image img(192, 256);
+  img.circle({96, 242}, 40, withAlpha(kInk, 0.35f));
+  for (float lx : {74.f, 118.f}) {
+    img.segment({lx, 160}, {lx, 236}, 15, kInk);
+    img.segment({lx, 160}, {lx, 230}, 12, shade(h.primary, 0.8f));
+    img.box({lx - 16, 226}, {lx + 16, 246}, 6, shade(h.hair, 0.9f));
+  }
+  img.box({52, 86}, {140, 170}, 24, kInk);
+  img.fill(0, 0, 192, 256, [](P p) { return sdBox(p, {56, 90}, {136, 166}, 20); },
+           [&](P p) { return vertical(shade(h.primary, 1.15f), shade(h.primary, 0.8f), p, 256); });
+  img.segment({70, 92}, {120, 160}, 5, h.secondary);
+  for (float ax : {40.f, 152.f}) {
+    img.segment({ax, 98}, {ax, 160}, 13, kInk);
+    img.segment({ax, 98}, {ax, 156}, 10, h.skin);
+  }
+  img.circle({96, 56}, 42, kInk);
+  img.circle({96, 54}, 38, h.hair);
+  img.circle({96, 62}, 32, h.skin);
+  img.fill(0, 0, 192, 256, [](P p) { return std::max(std::fabs(p.y - 40) - 5, sdCircle(p, {96, 54}, 38)); }, h.primary);
+  for (float ex : {84.f, 108.f}) img.circle({ex, 62}, 4.5f, kInk);
+  return img;
+}
+
+// A locked hero: a dark silhouette with a question mark's dot and hook.
+Image heroLocked() {
+  Image img(192, 256);
+  const Rgba dark = hex(0x2a2a34);
+  img.circle({96, 56}, 40, dark);
+  img.box({54, 88}, {138, 170}, 24, dark);
+  for (float lx : {74.f, 118.f}) img.segment({lx, 160}, {lx, 236}, 13, dark);
+  img.ring({96, 52}, 16, 8, hex(0xb8bcc8));
+  img.box({90, 66}, {102, 82}, 3, hex(0xb8bcc8));
+  img.circle({96, 94}, 7, hex(0xb8bcc8));
+  return img;
+}
+
+// A story stage card in the palette of the hero who fights there.
+Image storyIcon(const Hero& h, int stage) {
+  Image img(160, 150);
+  img.box({2, 2}, {158, 148}, 18, kInk);
+  img.fill(0, 0, 160, 150, [](P p) { return sdBox(p, {6, 6}, {154, 144}, 14); },
+           [&](P p) { return vertical(shade(h.primary, 1.2f), shade(h.primary, 0.45f), p, 150); });
+  img.circle({80, 70}, 52, withAlpha(h.secondary, 0.35f));
+  // Rank pips along the bottom: one per five stages.
+  for (int i = 0; i <= (stage - 1) / 5; ++i) img.polygon(starPoints({24 + 18.f * static_cast<float>(i), 132}, 8, 3.5f, 5, 0), hex(0xffd23a));
+  return img;
+}
+
+Image frameRing(Rgba c) {
+  Image img(160, 150);
+  img.fill(0, 0, 160, 150, [](P p) { return std::max(sdBox(p, {2, 2}, {158, 148}, 18), -sdBox(p, {10, 10}, {150, 140}, 12)); }, c);
+  return img;
+}
+
+Image curtain() {
+  Image img(256, 128);
+  img.paintAll([](P p) {
+    const float stripe = 0.5f + 0.5f * std::sin(p.x * 0.2f);
+    return mix(hex(0x3a0c14), hex(0x7a1a26), stripe);
+  });
+  img.box({0, 118}, {256, 128}, 0, hex(0xd0a040));
+  return img;
+}
+
+Image modeButton(bool on) {
+  Image img(256, 96);
+  const Rgba top = on ? hex(0xffd860) : hex(0x8a90a8), low = on ? hex(0xd08a10) : hex(0x4a5068);
+  img.box({0, 0}, {256, 96}, 30, kInk);
+  img.fill(0, 0, 256, 96, [](P p) { return sdBox(p, {4, 4}, {252, 92}, 26); }, [=](P p) { return vertical(top, low, p, 96); });
+  return img;
+}
+
+Image speaker(bool music, bool on) {
+  Image img(128, 128);
+  img.circle({64, 64}, 60, on ? hex(0x3a9a4a) : hex(0x8a3030));
+  if (music) {
+    img.segment({52, 34}, {52, 88}, 5, hex(0xffffff));
+    img.segment({86, 28}, {86, 82}, 5, hex(0xffffff));
+    img.segment({52, 34}, {86, 28}, 6, hex(0xffffff));
+    img.circle({44, 90}, 11, hex(0xffffff));
+    img.circle({78, 84}, 11, hex(0xffffff));
+  } else {
+    img.polygon({{30, 52}, {48, 52}, {70, 32}, {70, 96}, {48, 76}, {30, 76}}, hex(0xffffff));
+    img.ring({70, 64}, 22, 5, withAlpha(hex(0xffffff), 0.9f));
+  }
+  if (!on) img.segment({24, 104}, {104, 24}, 6, hex(0xffffff));
+  return img;
+}
+
+Image gear() {
+  Image img(128, 128);
+  for (int i = 0; i < 8; ++i) {
+    const float a = static_cast<float>(i) * 3.14159265f / 4;
+    img.segment({64, 64}, {64 + std::cos(a) * 54, 64 + std::sin(a) * 54}, 10, hex(0x505868));
+  }
+  img.circle({64, 64}, 40, hex(0x505868));
+  img.circle({64, 64}, 16, hex(0xe8ecf4));
+  return img;
+}
+
+Image giftBox(bool on) {
+  Image img(128, 128);
+  const Rgba body = on ? hex(0xe03a4a) : hex(0x7a7a88), ribbon = on ? hex(0xffd23a) : hex(0xb0b0bc);
+  img.box({14, 50}, {114, 120}, 8, kInk);
+  img.box({18, 54}, {110, 116}, 6, body);
+  img.box({8, 36}, {120, 58}, 6, kInk);
+  img.box({12, 40}, {116, 54}, 4, body);
+  img.box({56, 38}, {72, 118}, 2, ribbon);
+  img.circle({50, 28}, 14, ribbon);
+  img.circle({78, 28}, 14, ribbon);
+  return img;
+}
+
+Image wheel() {
+  Image img(256, 256);
+  img.circle({128, 128}, 126, kInk);
+  for (int i = 0; i < 10; ++i) {
+    const float a0 = static_cast<float>(i) * 0.6283185f, a1 = a0 + 0.6283185f;
+    img.polygon({{128, 128}, {128 + 120 * std::sin(a0), 128 - 120 * std::cos(a0)}, {128 + 120 * std::sin((a0 + a1) / 2), 128 - 120 * std::cos((a0 + a1) / 2)},
+                 {128 + 120 * std::sin(a1), 128 - 120 * std::cos(a1)}},
+                i % 2 == 0 ? hex(0xf0c040) : hex(0xd04a3a));
+  }
+  img.circle({128, 128}, 20, hex(0xffffff));
+  return img;
+}
+
+Image pointer() {
+  Image img(64, 80);
+  img.polygon({{4, 4}, {60, 4}, {32, 76}}, kInk);
+  img.polygon({{10, 8}, {54, 8}, {32, 66}}, hex(0xffffff));
+  return img;
+}
+
+Image hand() {
+  Image img(128, 128);
+  img.box({40, 50}, {104, 120}, 20, kInk);
+  img.box({44, 54}, {100, 116}, 17, hex(0xf6d6b8));
+  img.segment({56, 54}, {56, 10}, 12, kInk);
+  img.segment({56, 54}, {56, 12}, 9, hex(0xf6d6b8));
+  return img;
+}
+
+Image versus() {
+  Image img(128, 128);
+  img.polygon(starPoints({64, 64}, 62, 40, 10, 0), hex(0xd02030));
+  img.polygon(starPoints({64, 64}, 52, 34, 10, 0), hex(0xffd23a));
+  img.segment({34, 40}, {50, 88}, 6, kInk);
+  img.segment({66, 40}, {50, 88}, 6, kInk);
+  img.segment({98, 42}, {74, 46}, 6, kInk);
+  img.segment({74, 46}, {96, 84}, 6, kInk);
+  img.segment({96, 84}, {72, 88}, 6, kInk);
+  return img;
+}
+
+// A flag of three bands, for the opponents of the multiplayer mode.
+Image bands(Rgba a, Rgba b, Rgba c, bool vertical) {
+  Image img(128, 96);
+  img.box({1, 5}, {127, 91}, 6, kInk);
+  for (int i = 0; i < 3; ++i) {
+    const Rgba col = i == 0 ? a : i == 1 ? b : c;
+    if (vertical) img.box({4 + 40.f * static_cast<float>(i), 8}, {44 + 40.f * static_cast<float>(i), 88}, 2, col);
+    else img.box({4, 8 + 26.7f * static_cast<float>(i)}, {124, 34.7f + 26.7f * static_cast<float>(i)}, 2, col);
+  }
+  return img;
+}
+
 }  // namespace
 
 int writeSprites(const std::filesystem::path& out) {
@@ -533,7 +716,48 @@ int writeSprites(const std::filesystem::path& out) {
     w.save([=] { return arm(h); }, dir + "arm");
     w.save([=] { return leg(h); }, dir + "leg");
     w.save([=] { return avatar(h); }, dir + "avatar");
+    w.save([=] { return greyed(avatar(h)); }, dir + "avatar_grey");
+    w.save([=] { return idle(h); }, dir + "idle");
   }
+  // The story board's twenty stage cards, in colour and greyed while locked.
+  static constexpr int kStageHero[20] = {3, 1, 9, 0, 5, 7, 2, 4, 8, 6, 0, 5, 1, 3, 4, 7, 6, 9, 8, 2};
+  for (int stage = 1; stage <= 20; ++stage) {
+    const Hero h = kHeroes[static_cast<std::size_t>(kStageHero[stage - 1])];
+    const std::string name = std::string("Story/icon_") + (stage < 10 ? "0" : "") + std::to_string(stage);
+    w.save([=] { return storyIcon(h, stage); }, name);
+    w.save([=] { return greyed(storyIcon(h, stage)); }, name + "_grey");
+  }
+  w.save([=] { return heroLocked(); }, "Menu/hero_locked");
+  w.save([=] { return heroLocked(); }, "Menu/hero_unknown");
+  w.save([=] { return frameRing(hex(0xffd23a)); }, "Menu/select_frame");
+  w.save([=] { return frameRing(hex(0x8a90a8)); }, "Menu/hero_frame");
+  w.save([=] { return curtain(); }, "Menu/curtain");
+  w.save([=] { return modeButton(true); }, "Menu/mode_on");
+  w.save([=] { return modeButton(false); }, "Menu/mode_off");
+  w.save([=] { return speaker(false, true); }, "Menu/sound_on");
+  w.save([=] { return speaker(false, false); }, "Menu/sound_off");
+  w.save([=] { return speaker(true, true); }, "Menu/music_on");
+  w.save([=] { return speaker(true, false); }, "Menu/music_off");
+  w.save([=] { return gear(); }, "Menu/gear");
+  w.save([=] { return giftBox(true); }, "Menu/gift_box_on");
+  w.save([=] { return giftBox(false); }, "Menu/gift_box_off");
+  w.save([=] { return modeButton(true); }, "Menu/gift_video_on");
+  w.save([=] { return modeButton(false); }, "Menu/gift_video_off");
+  w.save([=] { return button(256, 96, 30); }, "Menu/name_full");
+  w.save([=] { return greyed(button(256, 96, 30)); }, "Menu/name_black");
+  w.save([=] { return emblem(0); }, "Menu/stat_power");
+  w.save([=] { return wheel(); }, "Menu/wheel");
+  w.save([=] { return button(128, 64, 20); }, "Menu/wheel_item");
+  w.save([=] { return pointer(); }, "Menu/pointer");
+  w.save([=] { return greyed(star()); }, "Menu/star_empty");
+  w.save([=] { return hand(); }, "Menu/hand");
+  w.save([=] { return versus(); }, "Menu/versus");
+  w.save([=] { return bands(hex(0x1a3a8a), hex(0xffffff), hex(0xd02030), true); }, "Icons/flag_1");
+  w.save([=] { return bands(hex(0x000000), hex(0xdd0000), hex(0xffcc00), false); }, "Icons/flag_2");
+  w.save([=] { return bands(hex(0x009246), hex(0xffffff), hex(0xce2b37), true); }, "Icons/flag_3");
+  w.save([=] { return bands(hex(0xffffff), hex(0x0039a6), hex(0xd52b1e), false); }, "Icons/flag_4");
+  w.save([=] { return bands(hex(0x169b62), hex(0xffffff), hex(0xff883e), true); }, "Icons/flag_5");
+  w.save([=] { return bands(hex(0xaa151b), hex(0xf1bf00), hex(0xaa151b), false); }, "Icons/flag_6");
   w.save([=] { return coin(); }, "Icons/gold");
   w.save([=] { return gem(); }, "Icons/gem");
   w.save([=] { return lock(); }, "Icons/lock");

@@ -12,6 +12,7 @@
 #include "engine/assets/assets.h"
 #include "engine/log/log.h"
 #include "engine/ui/screen_space.h"
+#include "engine/ui/text_layout.h"
 
 namespace veld {
 
@@ -29,8 +30,8 @@ SDL_FPoint pixelsPerUnit(const CameraView& cam) {
   return {std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
 }
 
-// Text this large (screen pixels) reads better bold.
-constexpr float kBoldFrom = 22;
+// Text this large (screen pixels) reads better bold; the UI's measure knows the same size.
+constexpr float kBoldFrom = kBoldFromPixels;
 
 }  // namespace
 
@@ -129,13 +130,30 @@ void SdlDrawer::draw(const DrawList& list) {
   loadNewSprites(items);
   clear(list.camera);
   counts_.composedLayers = 0;
+  bool clipping = false;
   for (std::size_t i = 0; i < items.size();) {
-    if (const std::size_t n = drawBackdrop(items, i, list.camera)) {
-      i += n;
-      continue;
+    const DrawItem* item = items[i];
+    // A scrolling viewport shows its content inside its own rectangle only.
+    if (item->clipped) {
+      const SDL_Rect r{static_cast<int>(std::floor(item->clipMin.x)), static_cast<int>(std::floor(item->clipMin.y)),
+                       std::max(0, static_cast<int>(std::ceil(item->clipMax.x - std::floor(item->clipMin.x)))),
+                       std::max(0, static_cast<int>(std::ceil(item->clipMax.y - std::floor(item->clipMin.y))))};
+      SDL_RenderSetClipRect(renderer_, &r);
+      clipping = true;
+    } else if (clipping) {
+      SDL_RenderSetClipRect(renderer_, nullptr);
+      clipping = false;
     }
-    drawItem(*items[i++], list.camera);
+    if (!item->clipped) {
+      if (const std::size_t n = drawBackdrop(items, i, list.camera)) {
+        i += n;
+        continue;
+      }
+    }
+    drawItem(*item, list.camera);
+    ++i;
   }
+  if (clipping) SDL_RenderSetClipRect(renderer_, nullptr);
   text_.endFrame();
 }
 
@@ -147,7 +165,7 @@ std::size_t SdlDrawer::drawBackdrop(const std::vector<const DrawItem*>& items, s
       base.fill != FillMethod::None || toSdl(base.color).a != 255)
     return 0;
   const auto together = [&](const DrawItem& i) {
-    return i.kind == DrawKind::Sprite && i.backdrop == base.backdrop && i.space == base.space && i.rotation == 0 &&
+    return i.kind == DrawKind::Sprite && !i.clipped && i.backdrop == base.backdrop && i.space == base.space && i.rotation == 0 &&
            i.fill == FillMethod::None && i.center.x == base.center.x && i.center.y == base.center.y &&
            i.size.x == base.size.x && i.size.y == base.size.y && sprite(i.sprite) != nullptr;
   };

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/platform/sdl/sdl_text_width.h"
+
 #include "engine/log/log.h"
 
 #ifndef VELDRUN_FONT_DIR
@@ -13,7 +15,21 @@ namespace veld {
 namespace {
 constexpr std::uint64_t kKeepFrames = 180;
 constexpr int kMaxPixelSize = 512;
+
+std::string fontFile(bool bold) { return std::string(VELDRUN_FONT_DIR) + (bold ? "/DejaVuSans-Bold.ttf" : "/DejaVuSans.ttf"); }
 }  // namespace
+
+std::optional<int> drawnTextWidth(const std::string& text, int pixelSize, bool bold) {
+  if (TTF_Init() != 0) return std::nullopt;
+  std::optional<int> width;
+  if (TTF_Font* f = TTF_OpenFont(fontFile(bold).c_str(), pixelSize)) {
+    int w = 0, h = 0;
+    if (TTF_SizeUTF8(f, text.c_str(), &w, &h) == 0) width = w;
+    TTF_CloseFont(f);
+  }
+  TTF_Quit();
+  return width;
+}
 
 SdlText::SdlText(SdlAtlas& atlas) : atlas_(&atlas) {}
 
@@ -31,7 +47,7 @@ SdlText::~SdlText() {
 TTF_Font* SdlText::font(int pixelSize, bool bold) {
   auto it = fonts_.find(bold);
   if (it == fonts_.end()) {
-    const std::string file = std::string(VELDRUN_FONT_DIR) + (bold ? "/DejaVuSans-Bold.ttf" : "/DejaVuSans.ttf");
+    const std::string file = fontFile(bold);
     TTF_Font* f = TTF_OpenFont(file.c_str(), pixelSize);
     if (!f && !warned_) {
       warned_ = true;

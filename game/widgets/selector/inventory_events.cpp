@@ -1,5 +1,7 @@
 #include "game/widgets/selector/inventory_events.h"
 
+#include "engine/core/links.h"
+
 #include <string>
 
 #include "engine/core/object.h"
@@ -33,3 +35,8 @@ void InventoryEvents::ItemAction() {
 void InventoryEvents::SelectItem() { Tint(object().getComponent<Trelling::GridSelector>(), {0, 1, 0, 1}); }
 
 void InventoryEvents::DeselectItem() { Tint(object().getComponent<Trelling::GridSelector>(), {1, 1, 1, 1}); }
+
+const veld::LinkTable* InventoryEvents::links() const {
+  static const veld::Links<InventoryEvents> table{VELD_LINK(textBox, "InventoryScreen/textBox")};
+  return &table;
+}

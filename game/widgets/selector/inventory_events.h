@@ -15,6 +15,8 @@ class GridSelector;
 
 class InventoryEvents final : public veld::Component {
   VELD_TYPE("InventoryEvents")
+ public:
+  const veld::LinkTable* links() const override;
 
  public:
   veld::Handle<Trelling::GridSelector> selector;  // the grid on this object, taken on the first frame

@@ -1,5 +1,7 @@
 #include "game/widgets/selector/skill_grid_events.h"
 
+#include "engine/core/links.h"
+
 #include <string>
 
 #include "engine/audio/sound_source.h"
@@ -36,4 +38,12 @@ void SkillGridEvents::SelectItem() {
   if (veld::SceneObject* frame = target.get(); frame && item)
     Trelling::Selector::SetItemPosition(*frame, Trelling::Selector::ItemPosition(*item));
   if (auto* sound = object().getComponent<veld::SoundSource>()) sound->play();
+}
+
+const veld::LinkTable* SkillGridEvents::links() const {
+  static const veld::Links<SkillGridEvents> table{
+      VELD_LINK(target, "SkillsScreen/FrameLayer/target"),
+      VELD_LINK(textBox, "SkillsScreen/textBox"),
+  };
+  return &table;
 }

@@ -16,6 +16,8 @@ class GridSelector;
 
 class SkillGridEvents final : public veld::Component {
   VELD_TYPE("SkillGridEvents")
+ public:
+  const veld::LinkTable* links() const override;
 
  public:
   veld::Handle<Trelling::GridSelector> selector;  // the grid on this object, taken on the first frame

@@ -1,5 +1,7 @@
 #include "game/widgets/selector/ui_vertical_list.h"
 
+#include "engine/core/links.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -172,4 +174,16 @@ void UIVerticalList::ScrollingElements(float position) {
   if (!panel) return;
   const float t = std::min(veld::runtime().clock().deltaTime(), 1.0f);
   panel->anchoredPosition.y = panel->anchoredPosition.y + (position - panel->anchoredPosition.y) * t;
+}
+
+const veld::LinkTable* UIVerticalList::links() const {
+  static const veld::Links<UIVerticalList> table{
+      VELD_LINK(_center, "./_center"),
+      VELD_LINK(ScrollUpButton, "./ScrollUpButton"),
+      VELD_LINK(ScrollDownButton, "./ScrollDownButton"),
+      VELD_LINK(itemSTT, "pn_StoryPlay/itemSTT"),
+      VELD_LINK(hudmenu, "HUD"),
+      VELD_LINK(sprEnemy, "storyPlay_Manager/sprEnemy"),
+  };
+  return &table;
 }

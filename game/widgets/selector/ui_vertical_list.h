@@ -24,6 +24,8 @@ class UIVerticalList final : public veld::Component {
   VELD_TYPE("UIVerticalList")
 
  public:
+  const veld::LinkTable* links() const override;
+
   // ---- set in the scene ----
   veld::Handle<veld::UIRect> _scrollingPanel;                // the moving content; the scroll view's when empty
   std::vector<veld::Handle<veld::SceneObject>> _arrayOfElements;  // the entries; the content's children when empty
