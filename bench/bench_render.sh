@@ -66,7 +66,7 @@ if [ "$quick" = 0 ]; then
     pin "$set"
     out=$(taskset -c "$set" "$bench" scene "$scene" 1200)
     under=$(echo "$out" | awk '/^ratio/ { print $4 }')
-    p99=$(echo "$out" | awk '/p99/ { print $5; exit }')
+    p99=$(echo "$out" | awk '/p99/ { print $7; exit }')
     echo "  $cores cores ($set): $under% of frames under 16.7 ms (p99 $p99 ms)"
   done
   pin "$allCores"

@@ -142,6 +142,36 @@ INSTANTIATE_TEST_SUITE_P(Fight, DrawerShortcuts,
                                            ShotCase{"NightRightEnd", 3, 7}, ShotCase{"EmbersBetweenPixels", 4, 2.37f}),
                          [](const ::testing::TestParamInfo<ShotCase>& p) { return p.param.name; });
 
+// A layer shown inside a clip rectangle (as a scroll view's content is)
+// cannot be part of a composed picture, which is drawn whole: the arena
+// with its middle layer clipped is drawn layer by layer, as the plain
+// drawing shows it.
+TEST_F(DrawerShortcuts, AClippedLayerIsNotComposedIntoTheBackdrop) {
+  storyFight(3, 5);
+  start();
+  untilBattle();
+  const veld::DrawList all = frame();
+  veld::DrawList arena;
+  arena.camera = all.camera;
+  for (veld::DrawItem i : all.items()) {
+    if (!i.backdrop) continue;
+    if (i.sprite.find("_2") != std::string::npos) {
+      i.clipped = true;
+      i.clipMin = {200, 100};
+      i.clipMax = {600, 400};
+    }
+    arena.add(i);
+  }
+  ASSERT_EQ(arena.items().size(), 3u);
+  veld::DrawShortcuts whole;
+  whole.cut = false;
+  auto fast = canvas(whole), plain = canvas(veld::DrawShortcuts::none());
+  ASSERT_TRUE(fast && plain);
+  const veld::Pixels a = draw(*fast, arena), b = draw(*plain, arena);
+  EXPECT_EQ(fast->counts().composedLayers, 0u);
+  EXPECT_EQ(differing(a, b), 0u);
+}
+
 // A picture drawn without blending shows whatever its transparent pixels
 // hold: every layer the arena marks opaque, in every arena, has none.
 TEST_F(DrawerShortcuts, EveryArenaLayerMarkedOpaqueHasNoTransparentPixel) {
