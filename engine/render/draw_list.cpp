@@ -47,6 +47,8 @@ bool Drawable::worldBounds(Vec2& lo, Vec2& hi) const {
   }
   scratch.clear();
   return any;
+}
+
 namespace {
 DrawClipSource clipSource = nullptr;
 }  // namespace
