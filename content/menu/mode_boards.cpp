@@ -9,11 +9,16 @@
 namespace content::menu {
 
 void buildModeBoards(MenuParts& m) {
+  // The mode buttons (built with the story board) open these boards.
+  if (veld::SceneObject* b = m.canvas->findChild("btnFightPlay"))
+    bind(Node(*b).component<veld::Button>(), m.hud, &HUDMenu::OnClickFightPlay);
+
   Node fight = hidden(fill(m.canvas, "pn_FightPlay"));
-  Node pick = hidden(box(fight, "PickPanel", {640, 620}, {360, 110}));  // 0: shown when a pick is made
+  Node pick = hidden(box(fight, "PickPanel", {640, 600}, {360, 110}));  // 0: shown when a pick is made
   bind(button(pick, "btnStartFight", {0, 0}, {300, 90}, "FIGHT", kGold, 38), m.hud, &HUDMenu::OnClickStartFightPlay);
   screenLabel(fight, "Title", {640, 110}, {700, 60}, "FIGHT MODE", 46, kGold);
-  screenLabel(fight, "txtNameBoss", {1050, 440}, {300, 50}, "", 32, kPaper);
+  screenLabel(fight, "txtNameBoss", {985, 480}, {280, 50}, "", 30, kPaper);
+  screenLabel(fight, "VersusCaption", {640, 225}, {400, 40}, "WHO WILL YOU FACE?", 24, kGold);
   screenLabel(fight, "Fee", {640, 160}, {700, 30}, "Each opening costs 3 gems", 22, kPaper);
   bind(screenButton(fight, "btnBackFight", {1150, 660}, {180, 64}, "BACK", kGrey), m.hud, &HUDMenu::OnClickBackSelectGL);
 

@@ -11,6 +11,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/circle_collider.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/menu/fight_item_select.h"
 #include "game/menu/menu_children.h"
 
 namespace content::menu {
@@ -95,32 +96,34 @@ void buildStages(MenuParts& m) {
   // Fight-mode stage: child 1 the hero, child 2 the drawn opponent, then the
   // ten roulette cells and the marker that runs over them.
   Node fight = root(m.rt, "fighting_Manager").active(false);
-  sprite(fight.child("Pedestal").at(worldAt({640, 300})), "Sprites/Effects/glow", {3, 3}, 1, 0, {0.4f, 0.6f, 1, 0.4f});
-  sprite(fight.child("HeroPicture").at(worldAt({230, 300})), "Sprites/Heroes/0/avatar", {2.4f, 2.4f}, 2);
-  sprite(fight.child("BossPicture").at(worldAt({1050, 300})), "Sprites/Heroes/3/avatar", {2.4f, 2.4f}, 2).setFlipX(true);
+  sprite(fight.child("Pedestal").at(worldAt({640, 370})), "Sprites/Effects/glow", {8, 3.4f}, 1, 0, {0.4f, 0.6f, 1, 0.3f});
+  sprite(fight.child("HeroPicture").at(worldAt({295, 370})), "Sprites/Heroes/0/avatar", {2.1f, 2.1f}, 2);
+  sprite(fight.child("BossPicture").at(worldAt({985, 370})), "Sprites/Heroes/3/avatar", {2.1f, 2.1f}, 2).setFlipX(true);
   Node grid = fight.child("fightPlay_Grid");
   for (int c = 0; c < kFightCells; ++c) {
-    const float x = 420 + 110.0f * static_cast<float>(c % 5), y = 450 + 110.0f * static_cast<float>(c / 5);
+    const float x = 440 + 100.0f * static_cast<float>(c % 5), y = 320 + 100.0f * static_cast<float>(c / 5);
     Node cell = grid.child("Cell" + std::to_string(c)).at(worldAt({x, y}));
     cell.with<veld::Body>([](veld::Body& b) { b.setType(veld::BodyType::Kinematic); });
     cell.with<veld::BoxCollider>([](veld::BoxCollider& b) {
       b.setSize({1.2f, 1.2f});
       b.setTrigger(true);
     });
+    cell.with<FightItemSelect>();
     const char* looks[] = {"LitA", "UnlitA", "LitB", "UnlitB", "LitC"};
     for (std::size_t k = 0; k < FightCellChild::kCount; ++k) {
       const bool lit = k == FightCellChild::kLitA || k == FightCellChild::kLitB || k == FightCellChild::kLitC;
       Node look = cell.child(looks[k]).active(!lit);
-      sprite(look, k == FightCellChild::kLitC ? "Sprites/Effects/glow" : "Sprites/UI/button_round", {1.3f, 1.3f}, 2,
+      sprite(look, k == FightCellChild::kLitC ? "Sprites/Effects/glow" : "Sprites/UI/button_round", {1.2f, 1.2f}, 2,
              static_cast<int>(k), lit ? veld::Color{1, 0.85f, 0.35f, 1} : veld::Color{0.4f, 0.42f, 0.5f, 1});
     }
   }
-  Node marker = fight.child("obj_MoveRandom").tag("coll_random").at(worldAt({420, 450}));
+  Node marker = fight.child("obj_MoveRandom").tag("coll_random").at(worldAt({440, 320}));
   marker.with<veld::Body>([](veld::Body& b) { b.setType(veld::BodyType::Kinematic); });
   marker.with<veld::CircleCollider>([](veld::CircleCollider& c) {
     c.setRadius(0.3f);
     c.setTrigger(true);
   });
+  sprite(marker.child("MarkerRing"), "Sprites/UI/button_round", {1.4f, 1.4f}, 2, 8, {1, 1, 1, 0.35f});
 
   // Hero screen stage: the animated previews (child i hero i, its child 0
   // the transformation aura), the ring of ten icons, its three zones and the

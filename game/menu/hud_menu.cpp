@@ -92,6 +92,9 @@ const veld::LinkTable* HUDMenu::links() const {
       VELD_LINK(warningSound, "pn_ShowHang"),
       VELD_LINK(formGift),
       VELD_LINK(shopManager, "."),
+      VELD_LINK(fightPlay_Grid),
+      VELD_LINK(obj_MoveRandom),
+      VELD_LINK(txtNameBoss),
   };
   return &table;
 }

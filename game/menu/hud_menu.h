@@ -10,10 +10,12 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
+#include "engine/random/random.h"
 #include "engine/time/sequence.h"
 #include "game/platform/menu_rewards.h"
 
@@ -186,6 +188,28 @@ class HUDMenu : public veld::Component, public IMenuRewards {
   void ShowAchievementBoard();
   void ShowEffHeroShop();
 
+  // ---- the fight-mode roulette (3 gems an opening) ----
+  veld::Handle<veld::SceneObject> fightPlay_Grid;  // child c: cell c
+  veld::Handle<veld::SceneObject> obj_MoveRandom;  // the marker, tagged "coll_random"
+  veld::Handle<veld::Text> txtNameBoss;            // the drawn opponent's hero name
+  void OnClickFightPlay();
+  // Shows the opponent of cell `id` (0..9) and makes it the pick; other ids change nothing.
+  void CheckBossFightMode(int id);
+  // Hero `id`'s voice line (0..9; other ids play nothing).
+  void PlaySound(int id);
+  // Fisher-Yates on the game's random source; fewer than two elements stay.
+  template <class T>
+  static void ShuffleArray(std::vector<T>& arr) {
+    for (std::size_t k = arr.size(); k-- > 1;) {
+      const auto j = static_cast<std::size_t>(veld::random().range(0, static_cast<int>(k) + 1));
+      std::swap(arr[k], arr[j]);
+    }
+  }
+  // The opponent id a cell stands for, or -1.
+  static int FightCellBoss(int cell);
+  // The cells the pick draws from, by the stored fight-mode wins in a row (absent: none).
+  static std::vector<int> FightTierCells(bool stored, int countWin);
+
  protected:
   void onCreate() override;
   void onFirstFrame() override;
@@ -195,6 +219,8 @@ class HUDMenu : public veld::Component, public IMenuRewards {
 
  private:
   veld::Sequence IELoadStoryPlay();
+  veld::Sequence IELoadFightPlay();
+  veld::Sequence IERunRandom();
   veld::Sequence IEBackMain();
   veld::Sequence loadAsync(std::string levelName);
   void startFade(float seconds, bool storyCover);
