@@ -14,6 +14,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "game/core/audio/list_sound.h"
 #include "game/core/audio/sound_manager.h"
@@ -26,6 +27,7 @@
 #include "game/menu/hud_main.h"
 #include "game/menu/hud_select_hero.h"
 #include "game/menu/menu_children.h"
+#include "game/menu/menu_controller.h"
 #include "game/menu/shop_manager.h"
 
 namespace {
@@ -95,6 +97,18 @@ const veld::LinkTable* HUDMenu::links() const {
       VELD_LINK(fightPlay_Grid),
       VELD_LINK(obj_MoveRandom),
       VELD_LINK(txtNameBoss),
+      VELD_LINK(pn_InputName),
+      VELD_LINK(inp_name),
+      VELD_LINK(mul_txtNameHeroes),
+      VELD_LINK(mul_txtNameBoss),
+      VELD_LINK(txt_Score),
+      VELD_LINK(txt_Rank),
+      VELD_LINK(mul_btnFind),
+      VELD_LINK(mul_btnStart),
+      VELD_LINK(img_Heroes),
+      VELD_LINK(img_Boss),
+      VELD_LINK(img_NationalBoss),
+      VELD_LINK(menu_Controller, "."),
   };
   return &table;
 }

@@ -20,6 +20,7 @@
 #include "game/platform/menu_rewards.h"
 
 namespace veld {
+class InputField;
 class SceneObject;
 class SoundSource;
 class Text;
@@ -34,6 +35,7 @@ class HUDSelectHero;
 class ShopManager;
 class SoundMenuList;
 class FormGift;
+class MenuController;
 
 class HUDMenu : public veld::Component, public IMenuRewards {
   VELD_TYPE("HUDMenu")
@@ -187,6 +189,17 @@ class HUDMenu : public veld::Component, public IMenuRewards {
   void ShowLeaderBroad();
   void ShowAchievementBoard();
   void ShowEffHeroShop();
+
+  // ---- the multiplayer panel (the match-making is MenuController's) ----
+  veld::Handle<veld::SceneObject> pn_InputName;  // the name entry
+  veld::Handle<veld::InputField> inp_name;
+  veld::Handle<veld::Text> mul_txtNameHeroes, mul_txtNameBoss, txt_Score, txt_Rank;
+  veld::Handle<veld::Button> mul_btnFind, mul_btnStart;
+  veld::Handle<veld::Image> img_Heroes, img_Boss, img_NationalBoss;
+  veld::Handle<MenuController> menu_Controller;
+  std::vector<std::string> lstNational;  // the flags a search draws from
+  std::string mul_sprNotBoss;            // the opponent's picture before one is found
+  void OnClickMultiplayer();
 
   // ---- the fight-mode roulette (3 gems an opening) ----
   veld::Handle<veld::SceneObject> fightPlay_Grid;  // child c: cell c
