@@ -109,6 +109,12 @@ const veld::LinkTable* HUDMenu::links() const {
       VELD_LINK(img_Boss),
       VELD_LINK(img_NationalBoss),
       VELD_LINK(menu_Controller, "."),
+      VELD_LINK(handTutorial),
+      VELD_LINK(pn_Tutorial),
+      VELD_LINK(tutorial_hide),
+      VELD_LINK(hide_pnmain),
+      VELD_LINK(hand_btnUpgrade),
+      VELD_LINK(hand_btnYes),
   };
   return &table;
 }
@@ -167,6 +173,7 @@ void HUDMenu::onFirstFrame() {
 }
 
 void HUDMenu::onFrame() {
+  TutorialWatch();
   if (!veld::input().keyPressed(veld::Key::Escape)) return;
   PlaySoundClick();
   // The same rule on every panel: only the main screen, with no pop-up
@@ -352,6 +359,20 @@ bool HUDMenu::PayGold(std::int32_t price) {
 
 bool HUDMenu::PayKC(std::int32_t price) {
   if (price < 0 || KC < price) return false;
+  SetKC(KC - price);
+  return true;
+}
+
+bool HUDMenu::PayGoldFor(std::int32_t price, const std::function<void()>& grant) {
+  if (price < 0 || gold < price) return false;
+  if (grant) grant();
+  SetGold(gold - price);  // writes the balance and saves both
+  return true;
+}
+
+bool HUDMenu::PayKCFor(std::int32_t price, const std::function<void()>& grant) {
+  if (price < 0 || KC < price) return false;
+  if (grant) grant();
   SetKC(KC - price);
   return true;
 }

@@ -8,6 +8,7 @@
 // its operations writes "keygold"/"keyKC" and saves at once, so a purchase
 // or a grant is never lost or refunded by a later write of an older value.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -147,6 +148,12 @@ class HUDMenu : public veld::Component, public IMenuRewards {
   // A purchase: false, with nothing taken, when the balance is short.
   bool PayGold(std::int32_t price);
   bool PayKC(std::int32_t price);
+  // A purchase whose goods `grant` writes to the store: the goods and the
+  // new balance go into one save, so that a stop between them can neither
+  // give the goods for nothing nor take the money for none. False, with
+  // nothing written, when the balance is short.
+  bool PayGoldFor(std::int32_t price, const std::function<void()>& grant);
+  bool PayKCFor(std::int32_t price, const std::function<void()>& grant);
 
   // IMenuRewards: what the reward dispatcher does in the menu.
   void PlayRewardSound() override;
@@ -189,6 +196,20 @@ class HUDMenu : public veld::Component, public IMenuRewards {
   void ShowLeaderBroad();
   void ShowAchievementBoard();
   void ShowEffHeroShop();
+
+  // ---- the menu tutorial ----
+  veld::Handle<veld::Image> handTutorial;  // the hand; children 0..2 its bubbles
+  veld::Handle<veld::SceneObject> pn_Tutorial, tutorial_hide, hide_pnmain, hand_btnUpgrade, hand_btnYes;
+  // Shows tutorial step `i` (1, 2, 10..21; other values do nothing).
+  void SetTutorial(int i);
+  void ExitTutorial();
+  // The scene's binding of a step's control: step `to` when the tutorial
+  // runs ("isTut" true) and shows step `from`.
+  void TutorialNext(int from, int to);
+  // The first profile opened after the fight's tutorial starts the menu's part (step 10).
+  void BeginMenuTutorial();
+  // The step the pointer shows (0: none).
+  int tutorialStep() const { return tutorialStep_; }
 
   // ---- the multiplayer panel (the match-making is MenuController's) ----
   veld::Handle<veld::SceneObject> pn_InputName;  // the name entry
@@ -243,6 +264,10 @@ class HUDMenu : public veld::Component, public IMenuRewards {
   void showKC();
   void tint(veld::Image& image, float grey, float seconds);
 
+  void TutorialWatch();
+
   bool handingOver_ = false;
+  int tutorialStep_ = 0;
+  bool tutorialAsked_ = false;
   std::shared_ptr<veld::SceneLoad> load_;
 };
