@@ -12,6 +12,7 @@
 #include "engine/ui/hold_trigger.h"
 #include "game/fight/banner_controller.h"
 #include "game/fight/hud_controller.h"
+#include "game/menu/controll_global.h"
 
 namespace content::gameplay {
 
@@ -76,6 +77,41 @@ Node popup(Node parent, std::string name, int layer = kPopupLayer) {
   n.active(false);
   return n;
 }
+// The hero-sale offer on its pop-up: ControllGlobal fills "Body" from the
+// stored offer and buys the hero from the stored balance.
+void saleOffer(Node p) {
+  auto& offer = p.component<ControllGlobal>();
+  for (int id = 0; id < 10; ++id) offer.lstIconHeroes.push_back("Sprites/Heroes/" + std::to_string(id) + "/avatar");
+  offer.lstSprKCGold = {"Sprites/Icons/gold", "Sprites/Icons/gem"};
+  Node body = p.child("Body");
+  stretch(body);
+  picture(body, "img_Hero1", {560, 380}, {120, 120}, "Sprites/Heroes/1/avatar");
+  picture(body, "img_Hero2", {700, 370}, {80, 80}, "Sprites/Heroes/1/avatar");
+  words(body, "txt_NameHeroes", {640, 290}, {400, 36}, "", 30, kGoldText);
+  words(body, "txt_SaleValue", {830, 370}, {100, 40}, "30%", 30, {1, 0.5f, 0.45f, 1});
+  picture(body, "img_GoldKCinBtn", {580, 465}, {32, 32}, "Sprites/Icons/gold");
+  words(body, "txt_prGoldKC", {680, 465}, {150, 36}, "", 26, kGoldText);
+  Node buy = button(body, "btnBuySale", {750, 525}, {200, 56}, "BUY", {1, 0.8f, 0.3f, 1});
+  const veld::Handle<ControllGlobal> h(&offer);
+  buy.component<veld::Button>().onClick([h] {
+    if (ControllGlobal* c = h.get()) c->OnClickBuyHeroes(0);
+  });
+}
+
+// The fight's message panel of the sale purchase: 1 OK, 2 the text, 3..5 spare buttons.
+void saleMessage(Node hud) {
+  Node p = popup(hud, "pn_Infor");
+  picture(p, "Panel", {640, 360}, {560, 300}, "Sprites/UI/panel");  // 0
+  Node ok = button(p, "btnOk", {640, 450}, {180, 60}, "OK", {0.5f, 0.9f, 0.5f, 1});  // 1
+  const veld::Handle<veld::SceneObject> self(&p.object());
+  ok.component<veld::Button>().onClick([self] {
+    if (veld::SceneObject* o = self.get()) o->setActive(false);
+  });
+  Node text = words(p, "txt_Infor", {640, 340}, {500, 140}, "", 28);  // 2
+  text.component<veld::Text>().wrap = true;
+  for (const char* spare : {"Spare3", "Spare4", "Spare5"}) box(p, spare, {640, 360}, {1, 1}).active(false);
+}
+
 // The title keeps `titleInset` pixels from each side of the panel.
 Node panel(Node parent, Vec2 size, const std::string& title, Color titleColor = kGoldText, float titleInset = 40) {
   Node p = picture(parent, "Panel", {640, 360}, size, "Sprites/UI/panel");
@@ -351,9 +387,11 @@ void buildFightHud(veld::Runtime& rt) {
   }
   {
     Node p = popup(pops, "pn_SaleHeroes");
-    panel(p, {600, 360}, "HERO ON SALE!");
-    words(p, "Info", {640, 340}, {540, 60}, "Get the hero you just tried in the shop", 26);
-    button(p, "btnShop", {640, 440}, {240, 64}, "TO THE SHOP", {0.5f, 0.9f, 0.5f, 1});
+    panel(p, {600, 420}, "HERO ON SALE!");
+    words(p, "Info", {640, 248}, {540, 28}, "Get the hero you just tried", 24);
+    button(p, "btnShop", {530, 525}, {200, 56}, "TO THE SHOP", {0.5f, 0.9f, 0.5f, 1}, 22);
+    // The offer itself: the hero on sale, its price and the buy button (ControllGlobal).
+    saleOffer(p);
   }
   {
     Node p = popup(pops, "pn_Rate");
@@ -400,6 +438,8 @@ void buildFightHud(veld::Runtime& rt) {
   words(banner, "WinArt", {640, 300}, {900, 160}, "YOU WIN!", 110, {0.55f, 1, 0.5f, 1});
   words(banner, "LoseArt", {640, 300}, {900, 160}, "YOU LOSE", 110, {1, 0.45f, 0.4f, 1});
   banner.active(false);
+
+  saleMessage(hud);
 
   // ---- full-screen covers: the fade-in and the fade before a scene change ----
   Node nen = canvas.child("img_nen");

@@ -33,6 +33,7 @@ struct Row {
   const char* tag;
   veld::Color color;
   float size;
+  float linger = 0;
 };
 #define VELD_SKILL_FIELD(M, f) &M::f, #f
 
@@ -86,7 +87,8 @@ const Row<E> kEnemyRows[] = {
     {VELD_SKILL_FIELD(E, RASKEL_Skill3), F::Homing, "skillBoss3", Hue::Raskel, 1.2f},
     {VELD_SKILL_FIELD(E, PowerUp), F::Flash, "Untagged", Hue::Raskel, 1.6f},
     {VELD_SKILL_FIELD(E, eff_Boom), F::Flash, "Untagged", Hue::Raskel, 2.2f},
-    {VELD_SKILL_FIELD(E, HARVIK_Skill1), F::Homing, "skillBoss1", Hue::Harvik, 1.2f},
+    // The strike appears on the hero's anchor, its target.
+    {VELD_SKILL_FIELD(E, HARVIK_Skill1), F::Homing, "skillBoss1", Hue::Harvik, 1.2f, 0.45f},
     {VELD_SKILL_FIELD(E, HARVIK_Skill2), F::Homing, "skillBoss2", Hue::Harvik, 1.2f},
     {VELD_SKILL_FIELD(E, HARVIK_Skill3), F::Homing, "skillBoss3", Hue::Harvik, 0.7f},
     {VELD_SKILL_FIELD(E, MORCANT_Skill2), F::Homing, "skillBoss2", Hue::Morcant, 1.0f},
@@ -107,7 +109,7 @@ template <class M, std::size_t N>
 void addRows(std::vector<SkillTemplate>& out, const Row<M> (&rows)[N], bool player) {
   for (const Row<M>& r : rows)
     out.push_back({std::string(player ? "Skill/Player/" : "Skill/Enemy/") + r.name, r.family, player, r.tag, r.color,
-                   r.size});
+                   r.size, r.linger});
 }
 
 }  // namespace

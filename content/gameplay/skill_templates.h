@@ -30,6 +30,10 @@ struct SkillTemplate {
   const char* tag;     // the hit tag the copy carries ("Untagged": it deals nothing)
   veld::Color color;   // the hero's skill colour
   float size;          // world units across
+  // A homing copy that starts on its own target: it stays there this long
+  // (its one contact lands as it appears) instead of ending on that contact
+  // in the frame it appears. 0: it ends on its first hit.
+  float linger = 0;
 };
 
 // Every skill template, the player's and the opponent's.

@@ -39,11 +39,11 @@ std::unique_ptr<veld::SceneObject> buildHoming(const SkillTemplate& t) {
   trail.setSize({t.size * 2.2f, t.size * 0.8f});
   trail.setColor({t.color.r, t.color.g, t.color.b, 0.6f});
   trail.setSorting(7, 9);
-  // The white core on the same object: one object fewer for every walk of the scene.
+  // The core in the hero's colour, lightened, on the same object: one object fewer for every walk of the scene.
   auto& core = obj->addComponent<veld::SpriteRenderer>();
   core.setSprite("Sprites/Effects/spark");
-  core.setSize({t.size * 0.7f, t.size * 0.7f});
-  core.setColor({1, 1, 1, 1});
+  core.setSize({t.size * 1.2f, t.size * 1.2f});
+  core.setColor({0.35f + 0.65f * t.color.r, 0.35f + 0.65f * t.color.g, 0.35f + 0.65f * t.color.b, 1});
   core.setSorting(8, 1);
   obj->addComponent<veld::Body>(veld::BodyType::Kinematic);
   auto& c = obj->addComponent<veld::CircleCollider>(t.size * 0.35f);
@@ -52,9 +52,14 @@ std::unique_ptr<veld::SceneObject> buildHoming(const SkillTemplate& t) {
   travel.setSpeed(Homing::kSpeed);
   travel.setTurnRate(Homing::kTurnRate);
   travel.setMaxLife(Homing::kMaxLife);
-  travel.setHoldAfterArrival(Homing::kHoldOnArrival);
   travel.setFlyOnWhenLost(true);
   travel.setFaceHeading(true);
+  if (t.linger > 0) {
+    // It rides its target for its linger; it never leaves it, so it lands one contact.
+    travel.setHoldAfterArrival(t.linger);
+    return obj;
+  }
+  travel.setHoldAfterArrival(Homing::kHoldOnArrival);
   // A copy ends on the first body of the side it is cast at.
   travel.setHitTags({t.player ? Veldrun::Skills::FighterTag::kEnemy : Veldrun::Skills::FighterTag::kPlayer});
   return obj;

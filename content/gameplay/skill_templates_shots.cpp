@@ -12,6 +12,7 @@
 namespace content::gameplay {
 
 namespace {
+veld::Color lighter(veld::Color c) { return {0.35f + 0.65f * c.r, 0.35f + 0.65f * c.g, 0.35f + 0.65f * c.b, 1}; }
 // The drop's fall: vt_Move × 40 units per second.
 constexpr veld::Vec3 kFall{0, -0.45f, 0};
 }  // namespace
@@ -26,8 +27,9 @@ std::unique_ptr<veld::SceneObject> buildShot(const SkillTemplate& t) {
   glow.setSorting(8, 0);
   auto& spark = obj->addComponent<veld::SpriteRenderer>();
   spark.setSprite("Sprites/Effects/spark");
-  spark.setSize({t.size * 0.8f, t.size * 0.8f});
-  spark.setColor({1, 1, 1, 1});
+  // The star in the hero's colour, lightened: it reads on any arena.
+  spark.setSize({t.size * 1.4f, t.size * 1.4f});
+  spark.setColor(lighter(t.color));
   spark.setSorting(8, 1);
   obj->addComponent<veld::Body>(veld::BodyType::Kinematic);
   obj->addComponent<veld::CircleCollider>(t.size * 0.35f).setTrigger(true);

@@ -15,6 +15,8 @@
 #include "engine/ui/canvas.h"
 #include "game/core/audio/list_sound.h"
 #include "game/menu/hud_menu.h"
+#include "game/menu/item_rewards.h"
+#include "game/menu/menu_controller.h"
 #include "game/menu/set_aspect_ratio.h"
 #include "game/menu/shop_manager.h"
 #include "game/platform/qv_ad.h"
@@ -71,6 +73,8 @@ void build(veld::Runtime& rt) {
   Node hud = root(rt, "HUD");
   auto& menu = hud.component<HUDMenu>();
   auto& shop = hud.component<ShopManager>();
+  hud.component<MenuController>().sttVideo = {"Sprites/UI/button"};  // the prize wheel's side
+  hud.component<ItemRewards>();                                      // the gift box
   for (int id = 0; id < 10; ++id) {
     const std::string dir = "Sprites/Heroes/" + std::to_string(id) + "/";
     menu.lstSpriHeros.push_back(dir + "avatar");

@@ -17,7 +17,7 @@ void buildModeBoards(MenuParts& m) {
     bind(Node(*b).component<veld::Button>(), m.hud, &HUDMenu::OnClickFightPlay);
   if (veld::SceneObject* b = m.canvas->findChild("btnMultiPlay"))
     bind(Node(*b).component<veld::Button>(), m.hud, &HUDMenu::OnClickMultiplayer);
-  auto& match = m.hud.object().addComponent<MenuController>();
+  auto& match = Node(m.hud.object()).component<MenuController>();  // beside the wheel's side
   m.hud.lstNational = {"Sprites/Icons/flag_1", "Sprites/Icons/flag_2", "Sprites/Icons/flag_3",
                        "Sprites/Icons/flag_4", "Sprites/Icons/flag_5", "Sprites/Icons/flag_6"};
   m.hud.mul_sprNotBoss = "Sprites/Menu/hero_unknown";

@@ -9,7 +9,12 @@
 #include "content/menu/menu_texts.h"
 #include "engine/audio/sound_source.h"
 #include "engine/ui/scroll_view.h"
+#include "content/menu/ui_physics.h"
+#include "engine/physics/body.h"
+#include "engine/physics/box_collider.h"
+#include "game/menu/controll_global.h"
 #include "game/menu/form_gift.h"
+#include "game/menu/itemheroes_buy.h"
 #include "game/menu/hud_menu.h"
 #include "game/menu/hud_select_hero.h"
 #include "game/menu/menu_children.h"
@@ -55,9 +60,9 @@ void shop(Node container, MenuParts& m) {
   // The hero page: a scrolling row of the ten heroes; child 2 of each holds its state marks.
   Node heroes = hidden(inBox(shop, pages[0], {0, 20}, {980, 420}));
   Node row = heroes.child("Row");
-  placeIn(row, {600 - 490, 0}, {1200, 360});
+  placeIn(row, {850 - 490, 0}, {1700, 360});
   for (int id = 0; id < 10; ++id) {
-    Node item = inBox(row, "Hero" + std::to_string(id), {-540 + 120.0f * static_cast<float>(id), 0}, {110, 300});
+    Node item = inBox(row, "Hero" + std::to_string(id), {-765 + 170.0f * static_cast<float>(id), 0}, {110, 300});
     item.tag("ItemHeroBuy");
     imageOn(item, "Sprites/Menu/hero_frame");
     picture(item, "Picture", {0, -60}, {100, 100}, "Sprites/Heroes/" + std::to_string(id) + "/avatar");   // 0
@@ -70,8 +75,24 @@ void shop(Node container, MenuParts& m) {
              std::string(mark) == "Owned" ? kGreen : kGrey);
     }
     label(item, "Price", {0, 95}, {110, 30}, "", 20, kPaper);  // 3
-    button(item, "Buy", {0, 130}, {100, 44}, "BUY", kGold, 20);  // 4
+    bindArg(button(item, "Buy", {0, 130}, {100, 44}, "BUY", kGold, 20), m.shop, &ShopManager::OnClickBuyHeros, id);  // 4
+    // Its trigger follows it as the row scrolls, through the centre detector.
+    item.component<FollowUiRect>();
+    item.with<veld::Body>([](veld::Body& b) { b.setType(veld::BodyType::Kinematic); });
+    item.with<veld::BoxCollider>([](veld::BoxCollider& c) {
+      c.setSize({1.2f, 3.5f});
+      c.setTrigger(true);
+    });
   }
+  // The centre detector: the middle of the page, some five items wide.
+  Node detector = inBox(heroes, "Detector", {0, 0}, {860, 360});
+  detector.component<FollowUiRect>();
+  detector.with<veld::Body>([](veld::Body& b) { b.setType(veld::BodyType::Kinematic); });
+  detector.with<veld::BoxCollider>([](veld::BoxCollider& c) {
+    c.setSize({11.5f, 4});
+    c.setTrigger(true);
+  });
+  detector.component<ItemheroesBuy>();
   auto& view = heroes.component<veld::ScrollView>();
   view.content = &row.component<veld::UIRect>();
   view.vertical = false;
@@ -169,6 +190,7 @@ void buildPopups(MenuParts& m) {
     bind(button(offer, "btnBuyTransformOffer", {0, 50}, {220, 64}, "BUY", kGold), m.shop,
          &ShopManager::OnClickBuyTranform);  // its child 0
     label(offer, "Text", {0, -40}, {320, 90}, "", 22, kPaper);                // its child 1
+    label(offer, "txt_prBuyTransform", {100, 50}, {100, 40}, "", 22, kInk);
     Node flash = hidden(fill(p, "Flash"));                                      // 6
     imageOn(flash, "", {1, 1, 1, 1});
   }
@@ -179,16 +201,23 @@ void buildPopups(MenuParts& m) {
     closeOn(button(p, "btnOkGold", {0, 70}, {180, 64}, "OK", kGreen), p);
   }
   hidden(fill(container, "Popup5"));  // 5: not read by the menu
-  {  // 6: the hero-sale offer
+  {  // 6: the hero-sale offer; ControllGlobal fills its body and buys the hero
     Node p = popupPanel(container, "pn_SaleHeroes");
-    framePanel(p, {600, 380});
-    picture(p, "img_Hero1", {-170, -20}, {160, 160}, "Sprites/Heroes/1/avatar");
-    picture(p, "img_Hero2", {170, -20}, {100, 100}, "Sprites/Heroes/1/avatar");
-    label(p, "txt_NameHeroes", {0, -140}, {400, 44}, "", 32, kGold);
-    label(p, "txt_SaleValue", {170, 80}, {120, 40}, "30%", 30, kRed);
-    label(p, "txt_prGoldKC", {-40, 130}, {200, 40}, "", 28, kPaper);
-    picture(p, "img_GoldKCinBtn", {-150, 130}, {40, 40}, "Sprites/Icons/gold");
-    closeOn(button(p, "btnCloseSale", {260, -160}, {60, 50}, "X", kRed), p);
+    auto& offer = p.component<ControllGlobal>();
+    for (int id = 0; id < 10; ++id) offer.lstIconHeroes.push_back("Sprites/Heroes/" + std::to_string(id) + "/avatar");
+    offer.lstSprKCGold = {"Sprites/Icons/gold", "Sprites/Icons/gem"};
+    Node body = fill(p, "Body");
+    framePanel(body, {600, 380});
+    label(body, "Title", {0, -150}, {400, 40}, "HERO ON SALE!", 30, kRed);
+    picture(body, "img_Hero1", {-170, -10}, {160, 160}, "Sprites/Heroes/1/avatar");
+    picture(body, "img_Hero2", {170, -30}, {100, 100}, "Sprites/Heroes/1/avatar");
+    label(body, "txt_NameHeroes", {0, -105}, {400, 44}, "", 32, kGold);
+    label(body, "txt_SaleValue", {170, 40}, {120, 40}, "30%", 30, kRed);
+    picture(body, "img_GoldKCinBtn", {-60, 90}, {40, 40}, "Sprites/Icons/gold");
+    label(body, "txt_prGoldKC", {40, 90}, {160, 40}, "", 28, kInk);
+    Node buy = inBox(body, "btnBuySale", {0, 145}, {240, 56});
+    bindArg(buttonOn(buy, "Sprites/UI/button", kGold, "BUY", 28), offer, &ControllGlobal::OnClickBuyHeroes, 0);
+    closeOn(button(body, "btnCloseSale", {260, -160}, {60, 50}, "X", kRed), p);
   }
   shop(container, m);  // 7
   {  // 8: the message pop-up
@@ -209,6 +238,17 @@ void buildPopups(MenuParts& m) {
     label(p, "txt_inforPush", {0, -40}, {540, 120}, "", 26, kPaper);
     closeOn(button(p, "btnCloseDownload", {0, 110}, {180, 64}, "CLOSE", kGrey), p);
   }
+
+  // The main screen's sale button opens the offer.
+  if (veld::SceneObject* sale = m.canvas->findChild("pn_Main/btnSaleHeroes"))
+    if (auto* b = sale->getComponent<veld::Button>()) {
+      b->onClick([hud] {
+        if (HUDMenu* h = hud.get()) {
+          h->PlaySoundClick();
+          if (veld::SceneObject* offer = h->Popup(PopupChild::kSaleHeroes)) offer->setActive(true);
+        }
+      });
+    }
 
   // The reward pop-up: a coin or a gem with the amount; it hides itself.
   Node gift = hidden(box(m.canvas, "formGift", {640, 300}, {300, 200}));

@@ -210,11 +210,11 @@ veld::Sequence HeroItem::IEShowHero(int stt) {
   }
   if (stt < 1 || stt > 9) co_return;
   if (select->popup_Unlock && select->popup_Unlock->activeSelf()) {
-    const std::int32_t p = ShopServices().SetprHeroes()[static_cast<std::size_t>(stt - 1)];
+    const std::int32_t p = ShopManager::HeroPrice(stt);
     if (veld::Text* price = select->txt_PriceHeroes.get()) price->setText(veld::text::formatInt(p));
-    // Which currency the price is in: above 5000 gold, else gems.
+    // Which currency the price is in: the shop's rule.
     if (veld::Image* currency = select->img_PriceCurrency.get(); currency && select->sprCurrency.size() >= 2)
-      currency->sprite = select->sprCurrency[p > 5000 ? 0 : 1];
+      currency->sprite = select->sprCurrency[ShopManager::PaidInGold(p) ? 0 : 1];
   }
 }
 

@@ -93,6 +93,7 @@ const veld::LinkTable* HUDMenu::links() const {
       VELD_LINK(pn_ShowHang),
       VELD_LINK(warningSound, "pn_ShowHang"),
       VELD_LINK(formGift),
+      VELD_LINK(formWatchAds),
       VELD_LINK(shopManager, "."),
       VELD_LINK(fightPlay_Grid),
       VELD_LINK(obj_MoveRandom),
@@ -398,3 +399,5 @@ void HUDMenu::ShowGiftReceived() {
   if (veld::SceneObject* t = message->child(MessageChild::kText))
     if (auto* text = t->getComponent<veld::Text>()) text->setText(GlobalData::InforTextShop::infor_ReceivedGift);
 }
+
+IMenuWatchAds* HUDMenu::WatchAds() { return formWatchAds ? formWatchAds->getComponent<IMenuWatchAds>() : nullptr; }

@@ -18,6 +18,7 @@
 #include "engine/core/handle.h"
 #include "engine/random/random.h"
 #include "engine/time/sequence.h"
+#include "game/menu/shop_manager.h"
 #include "game/platform/menu_rewards.h"
 
 namespace veld {
@@ -38,7 +39,7 @@ class SoundMenuList;
 class FormGift;
 class MenuController;
 
-class HUDMenu : public veld::Component, public IMenuRewards {
+class HUDMenu : public veld::Component, public IMenuRewards, public IMenuTutorial {
   VELD_TYPE("HUDMenu")
 
  public:
@@ -105,6 +106,7 @@ class HUDMenu : public veld::Component, public IMenuRewards {
   veld::Handle<veld::SceneObject> pn_ShowHang;   // the showcase overlay
   veld::Handle<veld::SoundSource> warningSound;  // on `pn_ShowHang`
   veld::Handle<veld::SceneObject> formGift;      // the reward pop-up
+  veld::Handle<veld::SceneObject> formWatchAds;  // the watch-ad screen
   veld::Handle<ShopManager> shopManager;
 
   // Cached on the first frame.
@@ -159,6 +161,7 @@ class HUDMenu : public veld::Component, public IMenuRewards {
   void PlayRewardSound() override;
   void ShowRewardPopup(int kind, std::int32_t amount) override;
   void ShowGiftReceived() override;
+  IMenuWatchAds* WatchAds() override;
 
   // ---- the fight hand-over ----
   void OnClickStartStoryPlay();
@@ -201,7 +204,7 @@ class HUDMenu : public veld::Component, public IMenuRewards {
   veld::Handle<veld::Image> handTutorial;  // the hand; children 0..2 its bubbles
   veld::Handle<veld::SceneObject> pn_Tutorial, tutorial_hide, hide_pnmain, hand_btnUpgrade, hand_btnYes;
   // Shows tutorial step `i` (1, 2, 10..21; other values do nothing).
-  void SetTutorial(int i);
+  void SetTutorial(int i) override;
   void ExitTutorial();
   // The scene's binding of a step's control: step `to` when the tutorial
   // runs ("isTut" true) and shows step `from`.

@@ -17,6 +17,7 @@
 #include "engine/core/math.h"
 #include "engine/time/sequence.h"
 #include "game/core/ui/dialog_handler.h"
+#include "game/menu/shop_manager.h"
 
 namespace veld {
 class Image;
@@ -27,7 +28,7 @@ class HUDMain;
 class HUDMenu;
 class ShopManager;
 
-class HUDSelectHero : public DialogHandler {
+class HUDSelectHero : public DialogHandler, public IEmblemShelf {
   VELD_TYPE("HUDSelectHero")
 
  public:
@@ -116,7 +117,10 @@ class HUDSelectHero : public DialogHandler {
   // ---- emblems ----
   void OnButtonEquip();
   void OnButtonCloseEquip();
-  void CheckItemUnlock();
+  void CheckItemUnlock() override;
+  // IEmblemShelf: what the shop's emblem purchase reads and shows here.
+  std::int32_t ChosenEmblem() const override { return idItemEquip; }
+  void ShowEmblemBought() override;
   void DefaultItemnEquip(int value);
   void IconsUnlock(veld::SceneObject& iconUnlock);
   static std::string CapitalizeFirstLetter(const std::string& s);

@@ -25,8 +25,6 @@ using Veldrun::Menu::PopupChild;
 using Veldrun::Menu::RingIconChild;
 using Veldrun::Menu::ShowcaseStageChild;
 
-constexpr std::int32_t kGoldAbove = 5000;  // a hero price above this is paid in gold, else in gems
-
 void show(veld::SceneObject* o, bool on) {
   if (o) o->setActive(on);
 }
@@ -44,28 +42,19 @@ void HUDSelectHero::BuyHeroes() {
   if (!menu) return;
   menu->PlaySoundClick();
   const int n = sttHeroNotUnlock;
-  const std::vector<std::int32_t> prices = ShopServices().SetprHeroes();
+  const std::int32_t p = ShopManager::HeroPrice(n);
   // A hero already owned is not sold again.
-  if (n >= 1 && n <= 9 && static_cast<std::size_t>(n) <= prices.size() && !CharacterServices().getCharacterByID(n).unlock) {
-    const std::int32_t p = prices[static_cast<std::size_t>(n - 1)];
-    const bool inGold = p > kGoldAbove;
+  if (p >= 0 && !CharacterServices().getCharacterByID(n).unlock) {
+    const bool inGold = ShopManager::PaidInGold(p);
     // The owned flag is written first and saved with the new balance.
     auto grant = [n] { CharacterServices().SaveUnlockChar(n, true); };
     const bool bought = inGold ? menu->PayGoldFor(p, grant) : menu->PayKCFor(p, grant);
     if (!bought) {
-      veld::SceneObject* message = menu->Popup(PopupChild::kMessage);
-      show(message, true);
-      if (message) {
-        show(message->child(MessageChild::kOk), false);
-        show(message->child(MessageChild::kGoToShop), true);
-        show(message->child(MessageChild::kWatchVideo), true);
-        show(message->child(MessageChild::kClose), true);
-        if (veld::SceneObject* t = message->child(MessageChild::kText))
-          if (auto* label = t->getComponent<veld::Text>())
-            label->setText(inGold ? GlobalData::InforTextShop::inforOK_notEnoughGold
-                                  : GlobalData::InforTextShop::inforOK_notEnoughKC);
+      if (ShopManager* shop = shopmanager.get()) {
+        shop->checkShop = inGold ? 0 : 1;
+        shop->ShowOffer(inGold ? GlobalData::InforTextShop::inforOK_notEnoughGold
+                               : GlobalData::InforTextShop::inforOK_notEnoughKC);
       }
-      if (ShopManager* shop = shopmanager.get()) shop->checkShop = inGold ? 0 : 1;
     } else {
       if (static_cast<std::size_t>(n) < menu->listSprIdle.size())
         setPicture(iconHero.get(), menu->listSprIdle[static_cast<std::size_t>(n)]);

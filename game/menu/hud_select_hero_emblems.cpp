@@ -123,6 +123,11 @@ void HUDSelectHero::CheckItemUnlock() {
   }
 }
 
+void HUDSelectHero::ShowEmblemBought() {
+  show(btn_Buy.get(), false);
+  show(btn_Upgrade.get(), true);
+}
+
 void HUDSelectHero::OnButtonCloseEquip() {
   show(btn_Buy.get(), false);
   show(btn_Upgrade.get(), true);

@@ -5,6 +5,8 @@
 // component skips the step.
 #include <cstdint>
 
+class IMenuWatchAds;
+
 class IMenuRewards {
  public:
   virtual ~IMenuRewards() = default;
@@ -17,6 +19,8 @@ class IMenuRewards {
   virtual void ShowRewardPopup(int kind, std::int32_t amount) = 0;
   // The gift box's grant message: the message pop-up with its OK button only.
   virtual void ShowGiftReceived() = 0;
+  // The watch-ad screen (reward 9); null when the scene has none.
+  virtual IMenuWatchAds* WatchAds() = 0;
 };
 
 // On "HUD" in the menu (the gift box, ItemRewards): starts its cooldown.
@@ -24,4 +28,26 @@ class IMenuGiftBox {
  public:
   virtual ~IMenuGiftBox() = default;
   virtual void SaveTimeGift() = 0;
+};
+
+// On "HUD" in the menu (the shop, ShopManager): reward 5 grants hero 1.
+class IMenuShop {
+ public:
+  virtual ~IMenuShop() = default;
+  virtual void BuyHeroes(int stt) = 0;
+};
+
+// On "HUD" in the menu (the prize wheel's side of MenuController): reward 7,
+// one spin paid by the video.
+class IMenuWheel {
+ public:
+  virtual ~IMenuWheel() = default;
+  virtual void SpinByVideo() = 0;
+};
+
+// The watch-ad screen (FormWatchAds): reward 9 pays its random gold.
+class IMenuWatchAds {
+ public:
+  virtual ~IMenuWatchAds() = default;
+  virtual void OnCallbackWatchAds() = 0;
 };

@@ -228,7 +228,16 @@ void QV_Interface::grantInMenu(veld::SceneObject* hud) {
       if (menu) menu->ShowGiftReceived();
       if (IMenuGiftBox* box = hud ? hud->getComponent<IMenuGiftBox>() : nullptr) box->SaveTimeGift();
       break;
-    default:  // 5, 7 and 9 reach the shop, the wheel and the watch-ad screen; ids of the fight grant nothing here
+    case 5:
+      if (IMenuShop* shop = hud ? hud->getComponent<IMenuShop>() : nullptr) shop->BuyHeroes(1);
+      break;
+    case 7:
+      if (IMenuWheel* wheel = hud ? hud->getComponent<IMenuWheel>() : nullptr) wheel->SpinByVideo();
+      break;
+    case 9:
+      if (IMenuWatchAds* ads = menu ? menu->WatchAds() : nullptr) ads->OnCallbackWatchAds();
+      break;
+    default:  // the ids of the fight grant nothing here
       say("reward " + veld::text::formatInt(RewardId) + " is not granted in the menu");
       break;
   }

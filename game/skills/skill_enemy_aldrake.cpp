@@ -64,7 +64,7 @@ void SkillEnemyManager::Power_Aldrake(const std::string& stt) {
 void SkillEnemyManager::Skill_Aldrake(const std::string& stt) {
   const int slot = Skills::SlotOf(stt);
   if (slot < 1 || slot > 3) return;
-  const Cast cast = BeginCast(stt);
+  const Cast cast = BeginCast(stt, kAldrake);
   EnemyView* e = FindEnemy("Enemy_Aldrake", kAldrake);
   if (!e) return;
   ListSound* bank = Bank();
@@ -92,12 +92,7 @@ veld::Sequence SkillEnemyManager::IEStartSkill_ALDRAKE(Cast cast, float t) {
   // The cast's own number, not whatever the opponent casts by now.
   if (cast.number == kSkill1) {
     co_await veld::wait(t);
-    veld::Vec2 saved;
-    if (steps_.PlaceProxy(Skills::HitProxy::kEnemy, tagSkill1, PlayerAnchor(), saved, /*enableCollider=*/false))
-    {
-      posColliderDefault = saved;
-      proxySaved_ = true;
-    }
+    if (Live(cast)) PlaceProxy(tagSkill1);
   } else if (cast.number == kSkill2) {
     co_await AldrakeFan(cast);
   }
@@ -123,19 +118,20 @@ veld::Sequence SkillEnemyManager::AldrakeFan(Cast cast) {
     steps_.Retarget(first, a.get());
     steps_.Retarget(second, b.get());
     co_await veld::wait(AldrakeTimes::kWaveGap);
+    if (Stopped()) break;
   }
-  if ((e = enemy.get()) != nullptr) {
-    steps_.GlowOff(e->boneHandLeft.get(), GlowChild::kGlow);
-    steps_.GlowOff(e->boneHandRight.get(), GlowChild::kGlow);
-  }
+  // The aim points go whether the fan ran out or its opponent fell.
   if (a) steps_.DestroyAfter(a.get(), AldrakeTimes::kAimLife);
   if (b) steps_.DestroyAfter(b.get(), AldrakeTimes::kAimLife);
+  if (!(e = Live(cast))) co_return;
+  steps_.GlowOff(e->boneHandLeft.get(), GlowChild::kGlow);
+  steps_.GlowOff(e->boneHandRight.get(), GlowChild::kGlow);
   startSequence(IEEndSkill_ALDRAKE(cast, AldrakeTimes::kFanEnd));
 }
 
 veld::Sequence SkillEnemyManager::IEEndSkill_ALDRAKE(Cast cast, float t) {
   co_await veld::wait(t);
-  EnemyView* e = enemy.get();
+  EnemyView* e = Live(cast);
   if (!e) co_return;
   // A later cast's releasing mark is not this cast's to clear.
   if (IsCurrent(cast)) {
@@ -154,8 +150,7 @@ void SkillEnemyManager::EndSkill_Aldrake(const std::string& stt) {
   if (!e) return;
   const int slot = Skills::SlotOf(stt);
   if (slot == 1) {
-    // Only a placed proxy has a place to go back to.
-    if (proxySaved_) steps_.ReturnProxy(Skills::HitProxy::kEnemy, posColliderDefault);
+    ReturnProxy();
   } else if (slot == 2) {
     steps_.DisarmLimb(e->objColliderHandL.get(), tagMelee);
     steps_.DisarmLimb(e->objColliderHandR.get(), tagMelee);

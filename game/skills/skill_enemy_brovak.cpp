@@ -21,7 +21,6 @@ namespace {
 // The flying volley: shots leave every kGap; each flies d × kFlightPerUnit
 // and lives d × kLifePerUnit + kLifeBase, d the fighters' distance at that shot.
 struct FlyingVolley {
-  static constexpr int kMinShots = 2, kMaxShotsExcluded = 4;
   static constexpr float kGap = 0.2f, kFlightPerUnit = 0.03f, kLifePerUnit = 0.1f, kLifeBase = 0.2f;
 };
 
@@ -50,7 +49,7 @@ void SkillEnemyManager::Power_Brovak(const std::string& stt) {
 void SkillEnemyManager::Skill_Brovak(const std::string& stt) {
   const int slot = Skills::SlotOf(stt);
   if (slot < 1 || slot > 3) return;
-  BeginCast(stt);
+  const Cast cast = BeginCast(stt, kBrovak);
   if (!FindEnemy("Enemy_Brovak", kBrovak)) return;
   ListSound* bank = Bank();
   if (slot == 1) {
@@ -61,24 +60,23 @@ void SkillEnemyManager::Skill_Brovak(const std::string& stt) {
     if (bank) steps_.Play(bank, &ListSound::audio_Brovakskill2);
   } else {
     if (bank) steps_.Play(bank, &ListSound::audio_Brovakskill3);
-    startSequence(IEStartSkill_Brovak(BROVAK_Skill3));
+    startSequence(IEStartSkill_Brovak(cast, BROVAK_Skill3));
   }
 }
 
-veld::Sequence SkillEnemyManager::IEStartSkill_Brovak(std::string templ) {
+veld::Sequence SkillEnemyManager::IEStartSkill_Brovak(Cast cast, std::string templ) {
   // Origin and aim are read once: a hero who moves away is not followed.
   const veld::Vec2 origin = HandLeft();
   veld::SceneObject* anchor = PlayerAnchor();
   const veld::Vec2 aim = anchor ? anchor->position().xy() : origin;
-  const int n = veld::random().range(FlyingVolley::kMinShots, FlyingVolley::kMaxShotsExcluded);
+  const int n = VolleyShots();
   for (int i = 0; i < n; ++i) {
-    EnemyView* e = enemy.get();
-    PlayerView* p = player.get();
-    const float d = e && p ? std::abs(p->object().position().x - e->object().position().x) : 0.0f;
+    const float d = std::abs(HeroPoint().x - PointOf(nullptr).x);
     if (veld::SceneObject* shot =
             steps_.Spawn(templ, origin, d * FlyingVolley::kLifePerUnit + FlyingVolley::kLifeBase))
       steps_.TweenShot(shot, {aim.x, aim.y, 0}, d * FlyingVolley::kFlightPerUnit);
     co_await veld::wait(FlyingVolley::kGap);
+    if (!Live(cast)) co_return;
   }
 }
 

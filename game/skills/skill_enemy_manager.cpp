@@ -2,7 +2,9 @@
 
 #include "engine/core/links.h"
 #include "engine/core/object.h"
+#include "engine/anim/skeleton.h"
 #include "engine/core/runtime.h"
+#include "engine/random/random.h"
 #include "game/core/audio/list_sound.h"
 #include "game/fight/enemy_view.h"
 #include "game/fight/player_view.h"
@@ -53,8 +55,8 @@ EnemyView* SkillEnemyManager::FindEnemy(const char* objectName, int opponentOrde
   return nullptr;
 }
 
-SkillEnemyManager::Cast SkillEnemyManager::BeginCast(const std::string& stt) {
-  current_ = {Skills::NumberOfSlot(Skills::SlotOf(stt)), nextId_++};
+SkillEnemyManager::Cast SkillEnemyManager::BeginCast(const std::string& stt, int hero) {
+  current_ = {Skills::NumberOfSlot(Skills::SlotOf(stt)), nextId_++, hero};
   return current_;
 }
 
@@ -63,11 +65,85 @@ veld::SceneObject* SkillEnemyManager::PlayerAnchor() const {
   return p ? p->object().child(Skills::HeroSkillChild::kHitAnchor) : nullptr;
 }
 
+veld::Vec2 SkillEnemyManager::PointOf(veld::SceneObject* obj) const {
+  if (obj) return obj->position().xy();
+  EnemyView* e = enemy.get();
+  return e ? e->object().position().xy() : veld::Vec2{};
+}
+
 veld::Vec2 SkillEnemyManager::HandLeft() const {
   EnemyView* e = enemy.get();
-  if (!e) return {};
-  veld::SceneObject* hand = e->boneHandLeft.get();
-  return hand ? hand->position().xy() : e->object().position().xy();
+  return PointOf(e ? e->boneHandLeft.get() : nullptr);
+}
+
+veld::Vec2 SkillEnemyManager::HandRight() const {
+  EnemyView* e = enemy.get();
+  return PointOf(e ? e->boneHandRight.get() : nullptr);
+}
+
+veld::Vec2 SkillEnemyManager::ChildPoint(std::size_t index) const {
+  EnemyView* e = enemy.get();
+  return PointOf(e ? e->object().child(index) : nullptr);
+}
+
+veld::Vec2 SkillEnemyManager::HeroPoint() const {
+  PlayerView* p = player.get();
+  return p ? p->object().position().xy() : veld::Vec2{};
+}
+
+void SkillEnemyManager::PlaceProxy(const char* tag) {
+  veld::Vec2 saved;
+  if (steps_.PlaceProxy(Skills::HitProxy::kEnemy, tag, PlayerAnchor(), saved, /*enableCollider=*/false)) {
+    posColliderDefault = saved;
+    proxySaved_ = true;
+  }
+}
+
+void SkillEnemyManager::ReturnProxy() {
+  // Only a placed proxy has a place to go back to.
+  if (proxySaved_) steps_.ReturnProxy(Skills::HitProxy::kEnemy, posColliderDefault);
+}
+
+void SkillEnemyManager::RestPose(EnemyView* e) {
+  if (!e) return;
+  veld::Skeleton* sk = e->skeletonAni.get();
+  if (!sk) sk = e->object().getComponent<veld::Skeleton>();
+  if (!sk) {
+    steps_.Missing("opponent skeleton");
+    return;
+  }
+  sk->setToRestPose();
+  Record(CastEvent::Flag, "opponent pose", "rest");
+}
+
+int SkillEnemyManager::VolleyShots() {
+  return veld::random().range(kVolleyMinShots, kVolleyMaxShotsExcluded);
+}
+
+// ---- a cast's later steps and the knockout ----
+
+bool SkillEnemyManager::Stopped() const {
+  EnemyView* e = enemy.get();
+  return !e || e->isDie || !e->object().activeInHierarchy();
+}
+
+EnemyView* SkillEnemyManager::Live(const Cast& cast) {
+  if (!Stopped()) return enemy.get();
+  // A freed opponent leaves nothing to switch off; a fallen one gets its
+  // cast's glows, limbs and proxy put back, since its own end call may not come.
+  if (enemy) Finish(cast);
+  return nullptr;
+}
+
+veld::Sequence SkillEnemyManager::HomingVolley(Cast cast, std::string templ, veld::Vec2 origin,
+                                                std::string ListSound::*clip, float gap) {
+  const int n = VolleyShots();
+  for (int i = 0; i < n; ++i) {
+    steps_.SpawnHoming(templ, origin, PlayerAnchor());
+    if (ListSound* bank = Bank()) steps_.Play(bank, clip);
+    co_await veld::wait(gap);
+    if (!Live(cast)) co_return;
+  }
 }
 
 // ---- dispatch and the hold contract ----
@@ -90,6 +166,7 @@ constexpr std::array<HeroOps, 10> kOps{{
     {&SkillEnemyManager::Power_Morcant, &SkillEnemyManager::Skill_Morcant, &SkillEnemyManager::EndSkill_Morcant},
 }};
 bool InRange(int character) { return character >= 0 && character < 10; }
+constexpr int kJinsai = 4, kAldrake = 5;  // opponent orders with a clean-up of their own
 std::string_view Word(int character) {
   return Skills::kHeroOrders[static_cast<std::size_t>(Skills::HeroOfOpponentOrder(character))].skillWord;
 }
@@ -113,6 +190,24 @@ void SkillEnemyManager::EndSkill(int character, const std::string& stt) {
   (this->*kOps[static_cast<std::size_t>(character)].end)(stt);
 }
 
+void SkillEnemyManager::Finish(const Cast& cast) {
+  if (!InRange(cast.hero)) return;
+  Record(CastEvent::Cancel, Word(cast.hero), "knocked out");
+  if (cast.hero == kJinsai) {
+    // Its end sequence is its clean-up; the knockout's slow motion stays.
+    JinsaiCleanUp(cast.number, /*setTimeScale=*/false);
+    return;
+  }
+  const std::string stt = Skills::SkillText(cast.number);
+  (this->*kOps[static_cast<std::size_t>(cast.hero)].end)(stt);
+  // The fan switches its hand glows off itself, not in the end step.
+  if (cast.hero == kAldrake && cast.number == Skills::kSkill2)
+    if (EnemyView* e = enemy.get()) {
+      steps_.GlowOff(e->boneHandLeft.get(), Skills::GlowChild::kGlow);
+      steps_.GlowOff(e->boneHandRight.get(), Skills::GlowChild::kGlow);
+    }
+}
+
 float SkillEnemyManager::HoldTime(int character, int slot) {
   if (!InRange(character) || slot < 1 || slot > 3) return 0;
   return kEnemyHold[static_cast<std::size_t>(character)].seconds[static_cast<std::size_t>(slot - 1)];
@@ -122,32 +217,5 @@ bool SkillEnemyManager::HasEndCall(int character, int slot) {
   if (!InRange(character) || slot < 1 || slot > 3) return false;
   return kEnemyHold[static_cast<std::size_t>(character)].endCall[static_cast<std::size_t>(slot - 1)];
 }
-
-// ---- the heroes whose routines come later ----
-
-void SkillEnemyManager::PowerSkill_Kestrin(const std::string&) {}
-void SkillEnemyManager::Power_Harvik(const std::string&) {}
-void SkillEnemyManager::Power_Pellow(const std::string&) {}
-void SkillEnemyManager::Power_Jinsai(const std::string&) {}
-void SkillEnemyManager::Power_Threnn(const std::string&) {}
-void SkillEnemyManager::Power_Raskel(const std::string&) {}
-void SkillEnemyManager::Power_Ilvane(const std::string&) {}
-void SkillEnemyManager::Power_Morcant(const std::string&) {}
-void SkillEnemyManager::Skill_Kestrin(const std::string&) {}
-void SkillEnemyManager::Skill_Harvik(const std::string&) {}
-void SkillEnemyManager::Skill_Pellow(const std::string&) {}
-void SkillEnemyManager::Skill_Jinsai(const std::string&) {}
-void SkillEnemyManager::Skill_Threnn(const std::string&) {}
-void SkillEnemyManager::Skill_Raskel(const std::string&) {}
-void SkillEnemyManager::Skill_Ilvane(const std::string&) {}
-void SkillEnemyManager::Skill_Morcant(const std::string&) {}
-void SkillEnemyManager::EndSkill_Kestrin(const std::string&) {}
-void SkillEnemyManager::EndSkill_Harvik(const std::string&) {}
-void SkillEnemyManager::EndSkill_Pellow(const std::string&) {}
-void SkillEnemyManager::EndSkill_Jinsai(const std::string&) {}
-void SkillEnemyManager::EndSkill_Threnn(const std::string&) {}
-void SkillEnemyManager::EndSkill_Raskel(const std::string&) {}
-void SkillEnemyManager::EndSkill_Ilvane(const std::string&) {}
-void SkillEnemyManager::EndSkill_Morcant(const std::string&) {}
 
 }  // namespace Veldrun::Manager

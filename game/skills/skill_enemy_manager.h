@@ -5,10 +5,12 @@
 // of a skill run as timed sequences of this component, so they live as long
 // as the skill player, not as the cast.
 //
-// Brovak's and Aldrake's routines are written (skill_enemy_brovak.cpp,
-// skill_enemy_aldrake.cpp); the other heroes' operations do nothing yet, so
-// the opponent's charge wait, release and hold run.
+// One file per hero holds its three skills (skill_enemy_<hero>.cpp; Gorrath
+// plays the skill set named Harvik). Every later step of a cast works on
+// the cast taken at its release, and stops once its opponent is knocked
+// out or gone.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -47,6 +49,8 @@ inline constexpr std::array<EnemyHold, 10> kEnemyHold{{
 }};
 // The release delay is drawn from this range, except Jinsai's skill 2.
 inline constexpr float kEnemyReleaseMin = 0.5f, kEnemyReleaseMax = 1.0f, kJinsaiSkill2Release = 0.5f;
+// A volley's shot count is drawn from [2, 4): two or three shots.
+inline constexpr int kVolleyMinShots = 2, kVolleyMaxShotsExcluded = 4;
 
 class SkillEnemyManager : public veld::Component {
   VELD_TYPE("Veldrun.Manager.SkillEnemyManager")
@@ -90,6 +94,7 @@ class SkillEnemyManager : public veld::Component {
   struct Cast {
     float number = 0;
     std::uint64_t id = 0;
+    int hero = -1;  // the opponent order whose skill set released it
   };
   // The cast of the last release (id 0 before any).
   Cast CurrentCast() const { return current_; }
@@ -139,13 +144,31 @@ class SkillEnemyManager : public veld::Component {
   void EndSkill_Ilvane(const std::string& stt);
   void EndSkill_Morcant(const std::string& stt);
 
-  // ---- timed sequences ----
-  // The flying volley of Brovak's (and Kestrin's) skill 3.
-  veld::Sequence IEStartSkill_Brovak(std::string templ);
+  // ---- timed sequences (each takes the cast of its release) ----
+  // The flying volley of Brovak's skill 3 (and Kestrin's, with its own template).
+  veld::Sequence IEStartSkill_Brovak(Cast cast, std::string templ);
+  // Kestrin: the flying volley, and the beam's proxy after t.
+  veld::Sequence IEStartSkill_Kestrin(Cast cast);
+  veld::Sequence IEStartSkill_Kestrin(Cast cast, float t);
+  // Gorrath (the Harvik set): after t, the strike, the falling strike or the volley, by the cast's number.
+  veld::Sequence IEStartSkill_Harvik(Cast cast, float t);
+  // Pellow: the volley from the right hand after t.
+  veld::Sequence IEStartSkill_Pellow(Cast cast, float t);
+  // Jinsai: the beam's proxy after t, and the end after t by the cast's number.
+  veld::Sequence IEStartSkill_Jinsai(Cast cast, float t);
+  veld::Sequence IEEndSkill_Jinsai(Cast cast, float t);
   // Aldrake: the beam's proxy after t, or the fan (skill 2); both by the cast's own number.
   veld::Sequence IEStartSkill_ALDRAKE(Cast cast, float t);
   // Aldrake's end after t: the releasing mark off while the cast is still the current one.
   veld::Sequence IEEndSkill_ALDRAKE(Cast cast, float t);
+  // Threnn: the volley from the left hand after t.
+  veld::Sequence IEStartSkill_Threnn(Cast cast, float t);
+  // Raskel: the blast and its homing effect after t.
+  veld::Sequence IEStartSkill_RASKEL(Cast cast, float t);
+  // Ilvane: the beam's proxy after t, or the volley (skill 3), by the cast's number.
+  veld::Sequence IEStartSkill_Ilvane(Cast cast, float t);
+  // Morcant: the falling volley, which ends the skill itself.
+  veld::Sequence IEStartSkill_Morcant(Cast cast);
 
   ListSound* Bank();
 
@@ -156,11 +179,33 @@ class SkillEnemyManager : public veld::Component {
   // `enemy` when set; else the shown object named `objectName`, or the
   // shown opponent of that order under "ListEnemy".
   EnemyView* FindEnemy(const char* objectName, int opponentOrder);
-  // A new release: its number and a fresh id.
-  Cast BeginCast(const std::string& stt);
+  // A new release of opponent order `hero`: its number and a fresh id.
+  Cast BeginCast(const std::string& stt, int hero);
   veld::SceneObject* PlayerAnchor() const;  // the hero's child 1
   veld::Vec2 HandLeft() const;
+  veld::Vec2 HandRight() const;
+  // Where an object of the opponent is now (the opponent's own place when it is missing).
+  veld::Vec2 PointOf(veld::SceneObject* obj) const;
+  veld::Vec2 ChildPoint(std::size_t index) const;  // of the opponent's child
+  veld::Vec2 HeroPoint() const;                    // the hero object's own place
+  // The opponent when a cast's later step may still act: it exists and is
+  // not knocked out. Otherwise the cast's clean-up runs (once the opponent
+  // is knocked out; nothing when it is gone) and the caller stops.
+  EnemyView* Live(const Cast& cast);
+  bool Stopped() const;  // the same test, nothing run
+  // What the cast's wind-up and release left on is switched off.
+  void Finish(const Cast& cast);
+  // "SetColliderEnemy" onto the hero's anchor with `tag`, and back to the place saved.
+  void PlaceProxy(const char* tag);
+  void ReturnProxy();
+  void RestPose(EnemyView* e);
+  // Draws the size of a volley: 2 or 3.
+  static int VolleyShots();
+  // A volley of homing copies from `origin`, one every `gap` with its clip.
+  veld::Sequence HomingVolley(Cast cast, std::string templ, veld::Vec2 origin, std::string ListSound::*clip, float gap);
   veld::Sequence AldrakeFan(Cast cast);
+  // Jinsai's clean-up of the cast's skill; the time scale is set for skill 3 only when asked.
+  void JinsaiCleanUp(float number, bool setTimeScale);
 
   Veldrun::Skills::SkillSteps steps_;
   Cast current_;

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/anim/animator.h"
+#include "engine/anim/skeleton.h"
 #include "engine/core/links.h"
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
@@ -28,8 +29,6 @@ veld::Handle<SkillPlayerManager> SkillPlayerManager::Instance;
 namespace {
 // Every timed step of a cast runs under this name, so a cancel stops them all.
 constexpr const char* kCastName = "cast";
-// How long a cast lasts for the heroes whose routines are not written yet.
-constexpr float kStandInCast = 0.5f;
 }  // namespace
 
 SkillPlayerManager::SkillPlayerManager() : steps_(*this, "SkillPlayerManager") {}
@@ -130,69 +129,49 @@ void SkillPlayerManager::Skill(int character, const std::string& stt) {
 void SkillPlayerManager::StartCast(veld::Sequence seq) { startSequence(std::move(seq), kCastName); }
 void SkillPlayerManager::StartEnd(veld::Sequence seq) { startSequence(std::move(seq), kCastName); }
 
-// ---- the heroes whose routines come later: a plain hand-back ----
-
-void SkillPlayerManager::PowerBrovak(float) {}
-void SkillPlayerManager::PowerPellow(float) {}
-void SkillPlayerManager::PowerHarvik(float) {}
-void SkillPlayerManager::PowerAldrake(float) {}
-void SkillPlayerManager::PowerMorcant(float) {}
-void SkillPlayerManager::PowerJinsai(float) {}
-void SkillPlayerManager::PowerIlvane(float) {}
-void SkillPlayerManager::PowerThrenn(float) {}
-void SkillPlayerManager::PowerRaskel(float) {}
-
-namespace {
-bool Releases(const std::string& stt) { return Skills::SlotOf(stt) >= 1 && Skills::SlotOf(stt) <= 3; }
-}  // namespace
-
-void SkillPlayerManager::SkillBrovak(const std::string& stt) {
-  if (Releases(stt)) StartEnd(IEEndSkill_Common(kStandInCast));
-}
-void SkillPlayerManager::SkillPellow(const std::string& stt) {
-  if (Releases(stt)) StartEnd(IEEndSkill_Common(kStandInCast));
-}
-void SkillPlayerManager::SkillHarvik(const std::string& stt) {
-  if (Releases(stt)) StartEnd(IEEndSkill_Common(kStandInCast));
-}
-void SkillPlayerManager::SkillAldrake(const std::string& stt) {
-  if (Releases(stt)) StartEnd(IEEndSkill_Common(kStandInCast));
-}
-void SkillPlayerManager::SkillMorcant(const std::string& stt) {
-  if (Releases(stt)) StartEnd(IEEndSkill_Common(kStandInCast));
-}
-void SkillPlayerManager::SkillJinsai(const std::string& stt) {
-  if (Releases(stt)) StartEnd(IEEndSkill_Common(kStandInCast));
-}
-void SkillPlayerManager::SkillIlvane(const std::string& stt) {
-  if (Releases(stt)) StartEnd(IEEndSkill_Common(kStandInCast));
-}
-void SkillPlayerManager::SkillThrenn(const std::string& stt) {
-  if (Releases(stt)) StartEnd(IEEndSkill_Common(kStandInCast));
-}
-void SkillPlayerManager::SkillRaskel(const std::string& stt) {
-  if (Releases(stt)) StartEnd(IEEndSkill_Common(kStandInCast));
+SkillPlayerManager::Cast SkillPlayerManager::BeginCast(const std::string& stt) {
+  current_ = Cast{Skills::NumberOfSlot(Skills::SlotOf(stt)), nextCast_++, {}};
+  return current_;
 }
 
-veld::Sequence SkillPlayerManager::IEEndSkill_Common(float t) {
-  co_await veld::wait(t);
-  CommonEnd(&SkillPlayerManager::CleanUpNone);
+veld::SceneObject* SkillPlayerManager::EnemyTargetPoint() const {
+  EnemyView* e = enemy.get();
+  if (!e) return nullptr;
+  const std::string& name = e->object().name();
+  const bool alt = name.find("Jinsai") != std::string::npos || name.find("Raskel") != std::string::npos;
+  return e->object().child(alt ? Skills::EnemySkillChild::kTargetAlt : Skills::EnemySkillChild::kOrb);
+}
+
+veld::Vec2 SkillPlayerManager::At(veld::SceneObject* o) const {
+  if (o) return o->position().xy();
+  PlayerView* p = player.get();
+  return p ? p->object().position().xy() : veld::Vec2{};
+}
+
+void SkillPlayerManager::RestPose(PlayerView* p) {
+  if (veld::Skeleton* sk = p ? p->skeletonAni.get() : nullptr) sk->setToRestPose();
 }
 
 // ---- the common end ----
 
-void SkillPlayerManager::CommonEnd(void (SkillPlayerManager::*cleanUp)(float)) {
+void SkillPlayerManager::CommonEnd(CleanUp cleanUp) {
+  CheckPlayerIsNull();
+  PlayerView* p = player.get();
+  CommonEnd(cleanUp, p ? p->skillStt : 0.0f);
+}
+
+void SkillPlayerManager::CommonEnd(CleanUp cleanUp, float stt, bool controls) {
   CheckPlayerIsNull();
   if (GameView* g = game.get()) {
-    g->setEnableButton(true, true, true, true, true, true, true);
-    Record(CastEvent::Flag, "controls", "on");
+    if (controls) {
+      g->setEnableButton(true, true, true, true, true, true, true);
+      Record(CastEvent::Flag, "controls", "on");
+    }
     g->countCheckPower = 0;
     Record(CastEvent::Flag, "countCheckPower", "0");
   } else {
     steps_.Missing("fight controller");
   }
-  PlayerView* p = player.get();
-  const float stt = p ? p->skillStt : 0.0f;
   Record(CastEvent::End, "", Skills::SkillText(stt));
   (this->*cleanUp)(stt);
   HandBack();
@@ -246,6 +225,7 @@ void SkillPlayerManager::UltimateEnd(bool resetTimeScale) {
 void SkillPlayerManager::CancelCast() {
   stopSequence(kCastName);
   holding_ = false;
+  current_ = Cast{};  // a completion still due (Jinsai's orb) finds its cast gone
   CheckPlayerIsNull();
   PlayerView* p = player.get();
   const float stt = p ? p->skillStt : 0.0f;
@@ -255,6 +235,19 @@ void SkillPlayerManager::CancelCast() {
     steps_.GlowOff(p->objHandLeft.get(), Skills::GlowChild::kEffect1);
     steps_.GlowOff(p->boneThan.get(), Skills::GlowChild::kEffect3);
     CleanUpKestrin(stt);
+  } else if (p) {
+    // What the hero's wind-up or release switched on goes as its end would take it.
+    static constexpr std::array<CleanUp, 10> kCleanUp{
+        &SkillPlayerManager::CleanUpKestrin, &SkillPlayerManager::CleanUpBrovak,
+        &SkillPlayerManager::CleanUpPellow,  &SkillPlayerManager::CleanUpHarvik,
+        &SkillPlayerManager::CleanUpAldrake, &SkillPlayerManager::CleanUpMorcant,
+        &SkillPlayerManager::CleanUpJinsai,  &SkillPlayerManager::CleanUpIlvane,
+        &SkillPlayerManager::CleanUpThrenn,  &SkillPlayerManager::CleanUpRaskel};
+    const int c = static_cast<int>(p->character);
+    if (c >= 0 && c < 10) (this->*kCleanUp[static_cast<std::size_t>(c)])(stt);
+    // A charge effect made by a wind-up that never released.
+    if (veld::SceneObject* charge = eff.get()) veld::runtime().destroy(*charge);
+    eff = nullptr;
   }
   // Whatever raised it, the ultimate state goes; the time scale is the fight's.
   GameView* g = game.get();

@@ -4,9 +4,7 @@
 // fighter calls its release step 0.25 s after the button is let go, and
 // every cast ends in the common end step, which hands the controls back.
 //
-// Kestrin's routines are written (skill_player_kestrin.cpp). The other
-// heroes' releases still only wait and run the common end, so the fight's
-// release path, gauge and hand-back work for every hero.
+// Each hero's routines are in their own file (skill_player_<hero>.cpp).
 #include <cstdint>
 #include <string>
 
@@ -46,6 +44,16 @@ class SkillPlayerManager : public veld::Component {
   float posColliderDefaultX = 0, posColliderDefaultY = 0;  // where "SetCollider" rests
   veld::Handle<veld::SceneObject> skill_harvik, skill1_jin, eff;  // holders single heroes use during a cast
   bool playSound = false;  // Jinsai's skill-3 charge clip has played this charge
+
+  // A release as the later steps of its cast see it: the skill number is
+  // taken at the release, and what the release chose (Jinsai's orb) goes
+  // with the cast, so no step of it reads a flag that changed meanwhile.
+  struct Cast {
+    float number = 0;
+    std::uint64_t id = 0;
+    veld::Handle<veld::SceneObject> orb;  // Jinsai's skill 1: the orb that flew
+  };
+  Cast CurrentCast() const { return current_; }
 
   // ---- templates (set in the scene) ----
   std::string objSkill1, objSkill2, objSkill3, eff_HandSkill;                     // Kestrin
@@ -98,8 +106,28 @@ class SkillPlayerManager : public veld::Component {
   // ---- timed sequences ----
   veld::Sequence IEStartSkill_Kestrin(float t);
   veld::Sequence IEEndSkill(float t);  // Kestrin's end
-  // The end of a hero whose routines are not written yet: the common end after t.
-  veld::Sequence IEEndSkill_Common(float t);
+  veld::Sequence IEStartSkill_Brovak(Cast cast);
+  veld::Sequence IEEndSkill_Brovak(Cast cast, float t);
+  veld::Sequence IEStartSkill_Pellow(Cast cast, float t);
+  veld::Sequence IEEndSkill_Pellow(Cast cast, float t);
+  veld::Sequence IEStartSkill_Harvik(Cast cast, float t);
+  veld::Sequence IEEndSkill_Harvik(Cast cast, float t);
+  veld::Sequence IEStartSkill_ALDRAKE(Cast cast, float t);
+  veld::Sequence IEEndSkill_ALDRAKE(Cast cast, float t);
+  veld::Sequence IEStartSkill_Morcant(Cast cast);
+  veld::Sequence IEEndSkill_Morcant(Cast cast, float t);
+  veld::Sequence IEStartSkilll_Jinsai(Cast cast, float t);
+  veld::Sequence IEEndSkill_Jinsai(Cast cast, float t);
+  veld::Sequence IEStartSkill_Ilvane(Cast cast, float t);
+  veld::Sequence IEEndSkill_Ilvane(Cast cast, float t);
+  veld::Sequence IEStartSkill_Threnn(Cast cast, float t);
+  veld::Sequence IEEndSkill_Threnn(Cast cast, float t);
+  veld::Sequence IEStartSkill_RASKEL(Cast cast, float t);
+  veld::Sequence IEEndSkill_RASKEL(Cast cast, float t);
+
+  // Jinsai's skill-1 end in the first-start tutorial: the next step, or the
+  // tutorial's completion with its store writes.
+  void TutorialSkill1End();
 
   // The fight's sound bank (GameView.soundManager) and this skill player's own.
   ListSound* GameBank();
@@ -109,8 +137,13 @@ class SkillPlayerManager : public veld::Component {
   void onFirstFrame() override;
 
  private:
-  // The hand-back every end step shares, around the hero's clean-up.
-  void CommonEnd(void (SkillPlayerManager::*cleanUp)(float));
+  using CleanUp = void (SkillPlayerManager::*)(float);
+  // The hand-back every end step shares, around the hero's clean-up for the
+  // skill number found in PlayerView.skillStt...
+  void CommonEnd(CleanUp cleanUp);
+  // ...or for the cast's own number; `controls` false leaves the controls as they are.
+  void CommonEnd(CleanUp cleanUp, float stt, bool controls = true);
+  Cast BeginCast(const std::string& stt);
   // Ultimate state: raised by a wind-up, cleared by the end (with the time
   // scale) or by a cancel (without).
   void UltimateStart(bool ownCollidersOff);
@@ -120,6 +153,31 @@ class SkillPlayerManager : public veld::Component {
   void EndKestrin(float stt);      // the end step's clean-up: the above, and the ultimate end for skill 3
   void CleanUpNone(float) {}
   veld::Sequence KestrinVolley();
+  // The other heroes' clean-ups, run by their end steps and by a cancel.
+  void CleanUpBrovak(float stt);
+  void CleanUpPellow(float stt);
+  void CleanUpHarvik(float stt);
+  void CleanUpAldrake(float stt);
+  void CleanUpMorcant(float stt);
+  void CleanUpJinsai(float stt);  // without the ultimate end and the tutorial hook
+  void CleanUpIlvane(float stt);
+  void CleanUpThrenn(float stt);
+  void CleanUpRaskel(float stt);
+  // Jinsai's ultimate start and its orb flight.
+  void JinsaiUltimateStart(Veldrun::View::Game::PlayerView* p);
+  veld::Sequence BrovakVolley(Cast cast);
+  veld::Sequence HarvikVolley(Cast cast);
+  veld::Sequence HarvikTransformedVolley(Cast cast);
+  veld::Sequence AldrakeFan(Cast cast);
+  veld::Sequence IlvaneVolley(Cast cast);
+  veld::Sequence ThrennVolley(Cast cast);
+  veld::Sequence ThrennTransformedVolley(Cast cast);
+  // The opponent's target point of a moving-aim volley: child 9 on Jinsai's
+  // and Raskel's objects, child 8 on the others.
+  veld::SceneObject* EnemyTargetPoint() const;
+  // Where a scene object stands, or the fighter when it is missing.
+  veld::Vec2 At(veld::SceneObject* o) const;
+  static void RestPose(Veldrun::View::Game::PlayerView* p);
   // The fighter, found by the hero's object name or, failing that, as the
   // shown hero of that fighter order under "ListPlayer".
   void FindPlayer(const char* objectName, int fighterOrder);
@@ -132,6 +190,8 @@ class SkillPlayerManager : public veld::Component {
   Veldrun::Skills::SkillSteps steps_;
   bool proxySaved_ = false;  // "SetCollider" was moved by a beam and has a place to go back to
   bool holding_ = false;     // a wind-up has run since the last release or cancel
+  Cast current_;
+  std::uint64_t nextCast_ = 1;
 };
 
 }  // namespace Veldrun::Manager

@@ -133,11 +133,12 @@ TEST_F(MenuWallet, TheGiftBoxVideoPaysBothAndShowsTheMessageWithItsOkButtonOnly)
   EXPECT_EQ(text("PopupMessage/txtMessage"), "Congratulations!\n You're rewarded 3000 Golds and 5 Gems");
 }
 
-// The rows of the fight and those of screens the menu has yet to grow pay nothing here.
+// The rows of the fight pay nothing here (rows 5, 7 and 9 are the shop's,
+// the wheel's and the watch-ad screen's: tests/content/menu_rewards_test.cpp).
 TEST_F(MenuWallet, RowsThatDoNotBelongToTheMenuPayNothing) {
   pastTutorial(1, 1000, 10);
   untilOpen();
-  for (int id : {3, 4, 5, 7, 8, 9, 10, 11, -1}) {
+  for (int id : {3, 4, 8, 10, 11, -1}) {
     QV_Interface::Current->RewardId = id;
     QV_Interface::Current->OnRewardAdcallback();
     EXPECT_EQ(menu()->gold, 1000) << id;

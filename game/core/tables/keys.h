@@ -165,6 +165,8 @@ struct GlobalData {
     static constexpr const char* backToBuyTransform = "backtoBuyTransform";
     // int: 1 once the tutorial's transformation paid its gold, which it pays once.
     static constexpr const char* tutTransformGold = "tutTransformGold";
+    // int: 1 once the tutorial's completion paid its own gold, which it pays once.
+    static constexpr const char* tutCompleteGold = "tutCompleteGold";
     // int: 1 once the cross-promotion's download reward was paid. "push" only
     // says whether the pop-up was dealt with, and the result pop-ups clear it.
     static constexpr const char* downloadRewardPaid = "downloadRewardPaid";
