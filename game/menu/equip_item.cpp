@@ -14,6 +14,7 @@
 #include "game/menu/hud_menu.h"
 #include "game/menu/hud_select_hero.h"
 #include "game/menu/menu_children.h"
+#include "game/menu/shop_manager.h"
 
 namespace {
 
@@ -86,9 +87,9 @@ void EquipItem::OnClickItem() {
     show(select->btn_Buy.get(), true);
     if (select->txt_Money) select->txt_Money->object().setActive(true);
     if (select->img_goldBuy) select->img_goldBuy->object().setActive(true);
-    const std::vector<std::int32_t> prices = ItemServices().SetPriceItems();
-    if (s >= 1 && s <= 7 && static_cast<std::size_t>(s) < prices.size())
-      if (veld::Text* money = select->txt_Money.get()) money->setText(veld::text::formatInt(prices[static_cast<std::size_t>(s)]));
+    // Slot 0 is free: it shows the buy button but writes no price.
+    if (const std::int32_t price = ShopManager::EmblemPrice(s + 1); s >= 1 && price >= 0)
+      if (veld::Text* money = select->txt_Money.get()) money->setText(veld::text::formatInt(price));
     show(select->btn_Upgrade.get(), false);
     return;
   }
