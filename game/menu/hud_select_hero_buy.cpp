@@ -67,6 +67,9 @@ void HUDSelectHero::BuyHeroes() {
       }
       show(popup_Unlock.get(), false);
       show(object().child(HeroScreenChild::kPricePanel), false);
+      // The grid beside the ring shows the hero as owned at once: a locked
+      // grid item sends to the shop, which would sell the hero again.
+      CheckUnlockHero();
       SttHero = n;
       ShowTransform(n);
       MenuAnalytics::Send("Buy Hero " + veld::text::formatInt(n) + "Success");

@@ -150,6 +150,19 @@ TEST_F(HeroPurchase, ThePricePanelsBuyButtonBuysTheCentredHero) {
   EXPECT_TRUE(owned(saved(), 9));
 }
 
+// The grid kept its lock until the screen was opened again, and its locked
+// item sent to the shop, which sold the hero again.
+TEST_F(HeroPurchase, ABoughtHeroOpensItsProfileFromTheGridAtOnce) {
+  openHeroes(0, 6000);
+  select()->sttHeroNotUnlock = 9;
+  select()->BuyHeroes();
+  ASSERT_TRUE(owned(saved(), 9));
+  profile(9);
+  EXPECT_FALSE(shown("shop_manager"));
+  EXPECT_EQ(text("txt_NameHeroes"), text("gridHeroes/Hero9/Name"));
+  EXPECT_EQ(menu()->KC, 1000);
+}
+
 // After a restart the ring shows a bought hero as owned: no price, no
 // second sale.
 TEST_F(HeroPurchase, AHeroBoughtBeforeIsNotOfferedAgainAfterARestart) {
