@@ -150,8 +150,8 @@ void HUDMenu::CheckBossFightMode(int id) {
     if (auto* s = pic->getComponent<veld::SpriteRenderer>(); s && hero >= 0 && static_cast<std::size_t>(hero) < lstSpriHeros.size())
       s->setSprite(lstSpriHeros[static_cast<std::size_t>(hero)]);
   if (veld::Text* t = txtNameBoss.get()) {
-    const char* name = HeroTexts::DisplayName(hero);
-    t->setText(name ? name : "");
+    const char* heroName = HeroTexts::DisplayName(hero);
+    t->setText(heroName ? heroName : "");
   }
   PlaySound(hero);
   sttBossInFightPlay = boss;
