@@ -74,10 +74,6 @@ const veld::LinkTable* ShopManager::links() const {
       VELD_LINK(lstItemHeroes, "pn_BuyHeroes/Row/Hero0", "pn_BuyHeroes/Row/Hero1", "pn_BuyHeroes/Row/Hero2",
                 "pn_BuyHeroes/Row/Hero3", "pn_BuyHeroes/Row/Hero4", "pn_BuyHeroes/Row/Hero5", "pn_BuyHeroes/Row/Hero6",
                 "pn_BuyHeroes/Row/Hero7", "pn_BuyHeroes/Row/Hero8", "pn_BuyHeroes/Row/Hero9"),
-      // BEGIN stand-in for the hero screen
-      VELD_LINK(txt_creaseUpgradeTT),
-      VELD_LINK(txt_goldUpgradeTT),
-      // END stand-in for the hero screen
   };
   return &table;
 }
