@@ -216,6 +216,18 @@ inline int changedPixels(const Rgba& a, const Rgba& b, int x0, int y0, int x1, i
   return n;
 }
 
+// Pixels of the box [x0, x1) x [y0, y1) whose colour `test` accepts.
+inline int countPixels(const Rgba& img, int x0, int y0, int x1, int y1,
+                       const std::function<bool(int, int, int)>& test) {
+  int n = 0;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) {
+      const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(img.width) + static_cast<std::size_t>(x)) * 4;
+      if (test(img.px[i], img.px[i + 1], img.px[i + 2])) ++n;
+    }
+  return n;
+}
+
 // A store document with these entries ("key": {"int": 1}, ...), as docs/store-format.md describes.
 inline std::string storeWith(const std::string& entries) {
   return R"({"format":"veldrun-store","version":1,"values":{)" + entries + "}}";

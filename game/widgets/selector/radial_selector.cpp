@@ -184,13 +184,8 @@ bool RadialSelector::SlideItems(bool forward, bool slideToNext) {
 bool RadialSelector::ScaleItems(bool forward, bool slide) {
   SceneObject* selected = selectedItem.get();
   if (!selected || !(spacing > 0)) return false;
-  const int at = IndexOf(selected);
-  SceneObject* next = ItemAt(forward ? at + 1 : at - 1);
   bool wrapped = false;
-  if (!next && loopItems && !items.empty()) {
-    next = forward ? items.front().get() : items.back().get();
-    wrapped = true;
-  }
+  SceneObject* next = NeighbourOf(selected, forward, wrapped);
   if (!next) return false;
 
   float nextFactor = maxScale, selectedFactor = minScale;

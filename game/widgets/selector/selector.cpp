@@ -67,6 +67,15 @@ SceneObject* Selector::ItemAt(int index) const {
   return items[static_cast<std::size_t>(index)].get();
 }
 
+SceneObject* Selector::NeighbourOf(const SceneObject* item, bool forward, bool& wrapped) const {
+  wrapped = false;
+  const int at = IndexOf(item);
+  if (SceneObject* next = ItemAt(forward ? at + 1 : at - 1)) return next;
+  if (!loopItems || items.empty()) return nullptr;
+  wrapped = true;
+  return forward ? items.front().get() : items.back().get();
+}
+
 Vec3 Selector::CentrePoint() const {
   const SceneObject* c = itemsTransform.get();
   return c ? ItemPosition(*c) : Vec3{};

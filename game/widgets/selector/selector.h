@@ -170,6 +170,9 @@ class Selector : public veld::Component {
   // Index of the item in `items`, or -1.
   int IndexOf(const veld::SceneObject* item) const;
   veld::SceneObject* ItemAt(int index) const;
+  // The item a step from `item` leads to; past an end of a looping list the
+  // other end, with `wrapped` set. Null where the step leads nowhere.
+  veld::SceneObject* NeighbourOf(const veld::SceneObject* item, bool forward, bool& wrapped) const;
   // The container's local position (the centre point).
   veld::Vec3 CentrePoint() const;
   // Pointer in screen pixels with y up, as the drag is measured.
