@@ -73,6 +73,11 @@ int runProgram(int argc, char** argv) {
   veld::Settings s;
   if (int rc = app::parseArguments(argc, argv, s)) return rc < 0 ? 0 : rc;
   veld::readEnvironment(s);
+  if (!s.renderer.empty() && !veld::isRendererName(s.renderer)) {
+    std::fprintf(stderr, "veldrun: VELDRUN_RENDERER '%s' is not opengl, opengles2, opengles or software; using the default\n",
+                 s.renderer.c_str());
+    s.renderer.clear();
+  }
   veld::useSettings(s);
 
   // A script is checked whole before anything runs.
@@ -180,6 +185,10 @@ int runProgram(int argc, char** argv) {
         wo.seconds = s.seconds;
         wo.screenshot = s.screenshot ? s.screenshot->string() : std::string();
         wo.beforeFrame = beforeFrame;
+        wo.frameStats = s.frameStats ? s.frameStats->string() : std::string();
+        wo.uncapped = s.uncapped;
+        wo.window.vsync = !s.uncapped;
+        wo.window.renderer = s.renderer;
         if (int rc = veld::runWindowed(rt, wo); rc != 0 && exitCode == 0) exitCode = rc;
       }
       // The scene as the run left it, before the quit steps run.

@@ -69,6 +69,13 @@ void usage(std::FILE* out) {
                "                      sprite and fill, button interactable flag\n"
                "  --screenshot FILE   with --seconds or --frames: write the last frame as a PNG to FILE\n"
                "                      (headless: drawn offscreen by the same drawer, no display needed)\n"
+               "  --frame-stats FILE  the window's frame times to FILE, one tab-separated line a frame:\n"
+               "                      frame, time_s (of its present), update_ms, draw_list_ms, render_ms,\n"
+               "                      present_ms, interval_ms (since the last present)\n"
+               "  --uncapped          no vertical sync and no 60 fps sleep: frames as fast as they go\n"
+               "  --renderer NAME     the window's render driver: opengl, opengles2, opengles or software\n"
+               "                      (default: $VELDRUN_RENDERER, else opengl, the fastest measured\n"
+               "                      without a graphics card)\n"
                "\n"
                "The local ad stand-in (rewarded videos and interstitials):\n"
                "  --ad-rewarded LIST  what the viewer does with the rewarded videos shown, in order,\n"
@@ -83,7 +90,7 @@ void usage(std::FILE* out) {
                "  --version           show the version\n"
                "\n"
                "Environment: VELDRUN_DATA_DIR, VELDRUN_ASSETS, XDG_DATA_HOME, HOME (folders, as above),\n"
-               "VELDRUN_AD_APP_KEY (the ad network's key), VELDRUN_STORE_LINK (where the rating button\n"
+               "VELDRUN_RENDERER (as --renderer), VELDRUN_AD_APP_KEY (the ad network's key), VELDRUN_STORE_LINK (where the rating button\n"
                "leads), VELDRUN_PROBE_URL (the connection check's address), LC_ALL, LC_MESSAGES, LANG\n"
                "(the language: Vietnamese for vi, else English).\n"
                "\n"
@@ -196,6 +203,18 @@ int parseArguments(int argc, char** argv, veld::Settings& s) {
       if (!path(s.dumpScene, "a file")) return 1;
     } else if (a == "--screenshot") {
       if (!path(s.screenshot, "a PNG file")) return 1;
+    } else if (a == "--frame-stats") {
+      if (!path(s.frameStats, "a file")) return 1;
+    } else if (a == "--uncapped") {
+      s.uncapped = true;
+    } else if (a == "--renderer") {
+      const auto v = value("a render driver: opengl, opengles2, opengles or software");
+      if (!v) return 1;
+      if (!veld::isRendererName(*v)) {
+        std::fprintf(stderr, "veldrun: --renderer needs opengl, opengles2, opengles or software, got '%s'\n", v->c_str());
+        return 1;
+      }
+      s.renderer = *v;
     } else if (a == "--script") {
       if (!path(s.script, "a script file")) return 1;
     } else if (a == "--ad-rewarded" || a == "--ad-interstitial") {
@@ -218,6 +237,10 @@ int parseArguments(int argc, char** argv, veld::Settings& s) {
       std::fprintf(stderr, "veldrun: unknown option '%s' (try --help)\n", a.c_str());
       return 1;
     }
+  }
+  if (s.frameStats && s.headless) {
+    std::fprintf(stderr, "veldrun: --frame-stats times the window's frames; it does not go with --headless\n");
+    return 1;
   }
   if (s.screenshot && s.frames == 0 && s.seconds <= 0) {
     std::fprintf(stderr, "veldrun: --screenshot needs --seconds or --frames to say when\n");

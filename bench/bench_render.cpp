@@ -3,6 +3,10 @@
 //   bench_render frames [N]      N rendered frames of 300 sprites and 100 UI
 //                                elements, and N bare clear+present frames,
 //                                interleaved in the same run
+//   bench_render scene NAME [N]  the same with a scene of the game: the fight
+//                                ("GamePlay") from a store past the tutorial,
+//                                measured once the battle runs; the last line
+//                                is "ratio R under U" for the script
 //   bench_render bare-window [N] the bare SDL window program: N cleared frames, then exit
 //   bench_render first-present   milliseconds from main() to the first presented
 //                                frame: the bare window, then the program's own
@@ -17,6 +21,9 @@
 #include <vector>
 
 #include "content/content.h"
+#include "engine/platform/systems.h"
+#include "engine/random/random.h"
+#include "game/fight/game_view.h"
 #include "engine/assets/assets.h"
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
@@ -134,6 +141,7 @@ int frames(int n) {
   veld::WindowSettings ws;
   ws.audio = false;
   ws.vsync = false;
+  if (const char* r = std::getenv("VELDRUN_BENCH_RENDERER"); r && *r) ws.renderer = r;
   auto window = veld::Window::open(ws, error);
   if (!window) {
     std::fprintf(stderr, "bench_render: %s\n", error.c_str());
@@ -174,6 +182,113 @@ int frames(int n) {
   std::printf("  mean %.3f ms  p50 %.3f  p99 %.3f  max %.3f\n", b.mean, b.p50, b.p99, b.max);
   std::printf("ratio of means: %.2fx   ratio of p99: %.2fx\n", f.mean / b.mean, f.p99 / b.p99);
   return 0;
+}
+
+// The render driver the run asks for ($VELDRUN_BENCH_RENDERER; empty: the program's choice).
+veld::WindowSettings benchWindow() {
+  veld::WindowSettings ws;
+  ws.audio = false;
+  ws.vsync = false;
+  if (const char* r = std::getenv("VELDRUN_BENCH_RENDERER"); r && *r) ws.renderer = r;
+  return ws;
+}
+
+// A fight-mode fight after the tutorial (as tools/examples/fight-mode.json
+// sets it up): its banner releases the battle after about 4.6 s.
+void prepareFightStore(veld::PreferenceStore& store) {
+  store.setString("", "fightPlay");
+  store.setInt("idBossFP", 2);
+  store.setInt("idHero", 3);
+  store.setString("isTut", "false");
+}
+
+int sceneFrames(const std::string& scene, int n) {
+  veld::log::setStderr(false);
+  char dir[] = "/tmp/veldrun_bench_XXXXXX";
+  if (!mkdtemp(dir)) return 1;
+  int rc = 0;
+  {
+    veld::PreferenceStore store(std::string(dir) + "/prefs.json");
+    prepareFightStore(store);
+    veld::installPrefs(&store);
+    veld::random().seed(1);
+    veld::Runtime rt;
+    veld::installRuntimeSystems(rt);
+    content::registerAll(rt);
+    if (!rt.hasScene(scene)) {
+      std::fprintf(stderr, "bench_render: no scene '%s'\n", scene.c_str());
+      veld::installPrefs(nullptr);
+      std::filesystem::remove_all(dir);
+      return 2;
+    }
+    rt.loadScene(scene);
+    std::string error;
+    auto window = veld::Window::open(benchWindow(), error);
+    if (!window) {
+      std::fprintf(stderr, "bench_render: %s\n", error.c_str());
+      rc = 1;
+    } else {
+      veld::Input& in = veld::input();
+      veld::DrawList list;
+      std::size_t items = 0;
+      Veldrun::View::Game::GameView* view = nullptr;
+      const auto fullFrame = [&] {
+        in.beginFrame();
+        window->pollEvents(in, rt);
+        // Keep the round from timing out during a long run.
+        if (view) view->roundTime = 90;
+        rt.frame(1.0f / 60);
+        list.clear();
+        list.camera = veld::CameraView{};
+        veld::collectDrawList(list);
+        items = list.items().size();
+        window->render(list);
+        window->present();
+      };
+      // The fight: up to the battle (at most 10 s), then a second more.
+      const auto battle = [&] {
+        auto* gm = rt.find("GameManager");
+        view = gm ? gm->getComponent<Veldrun::View::Game::GameView>() : nullptr;
+        return view && view->battleStarted;
+      };
+      int warm = 0;
+      if (scene == "GamePlay") {
+        while (warm < 600 && !battle()) fullFrame(), ++warm;
+        if (!battle()) {
+          std::fprintf(stderr, "bench_render: the battle did not start\n");
+          rc = 1;
+        }
+      }
+      for (int i = 0; i < 60; ++i) fullFrame(), window->presentEmpty();
+      std::vector<double> bare, full;
+      for (int done = 0; rc == 0 && done < n; done += 60) {
+        for (int i = 0; i < 60; ++i) {
+          const auto t = Clock::now();
+          window->presentEmpty();
+          bare.push_back(msSince(t));
+        }
+        for (int i = 0; i < 60; ++i) {
+          const auto t = Clock::now();
+          fullFrame();
+          full.push_back(msSince(t));
+        }
+      }
+      if (rc == 0) {
+        const Stats b = stats(bare), f = stats(full);
+        std::printf("%s on %s (%zu draw items, 1280x720, battle %s), %zu frames:\n", scene.c_str(),
+                    window->rendererName().c_str(), items, view && view->battleStarted ? "running" : "not started",
+                    full.size());
+        std::printf("  mean %.3f ms  p50 %.3f  p99 %.3f  max %.3f  under 16.7 ms: %.1f%%\n", f.mean, f.p50, f.p99, f.max,
+                    f.under);
+        std::printf("bare SDL clear+present frame, %zu frames:\n", bare.size());
+        std::printf("  mean %.3f ms  p50 %.3f  p99 %.3f  max %.3f\n", b.mean, b.p50, b.p99, b.max);
+        std::printf("ratio %.3f under %.2f\n", f.mean / b.mean, f.under);
+      }
+    }
+    veld::installPrefs(nullptr);
+  }
+  std::filesystem::remove_all(dir);
+  return rc;
 }
 
 // The program's start, as app/main.cpp does it, up to its first presented frame.
@@ -217,6 +332,12 @@ int main(int argc, char** argv) {
     if (const char* env = std::getenv("VELDRUN_ASSETS"); env && *env) veld::assets().setRoot(env);
     return frames(n ? n : 600);
   }
+  if (mode == "scene") {
+    if (const char* env = std::getenv("VELDRUN_ASSETS"); env && *env) veld::assets().setRoot(env);
+    const std::string scene = argc > 2 ? argv[2] : "GamePlay";
+    const int count = argc > 3 ? std::max(60, std::atoi(argv[3])) : 600;
+    return sceneFrames(scene, count);
+  }
   if (mode == "bare-window") {
     std::string error;
     if (!veld::runBareWindow(n ? n : 1, error)) {
@@ -238,6 +359,6 @@ int main(int argc, char** argv) {
     std::printf("%.1f\n", ms);
     return 0;
   }
-  std::fprintf(stderr, "Usage: bench_render [frames [N] | bare-window [N] | first-present bare|game]\n");
+  std::fprintf(stderr, "Usage: bench_render [frames [N] | scene NAME [N] | bare-window [N] | first-present bare|game]\n");
   return 2;
 }

@@ -72,6 +72,10 @@ Arena buildArena(veld::Runtime& rt) {
       s.setSprite("Sprites/1/bg1_" + std::to_string(k + 1));
       s.setSize({2 * ArenaSize::kHalfWidth, 10});
       s.setSorting(-30 + 10 * k, 0);
+      // The layers stay together and the sky has no transparent pixel: the
+      // drawer composes them into one opaque picture.
+      s.setBackdrop(1);
+      s.setOpaque(k == 0);
     });
 
   solid(map, "WallLeft", {-ArenaSize::kWallX, -1, 0}, {1, 14}, "Limited");

@@ -39,7 +39,8 @@ void buildMainScreen(MenuParts& m) {
   buttonOn(wheel, "Sprites/UI/button", kBlue, "WHEEL", 26);
   Node ads = box(main, "btnWatchAds", {130, 350}, {200, 80});  // 8
   buttonOn(ads, "Sprites/UI/button", kBlue, "VIDEOS", 26);
-  Node target = box(main, "EmblemTarget", {130, 450}, {10, 10});  // 9: the tutorial's emblem pointer
+  // 9: where the tutorial's hand points at the emblem: over the hero profile's emblem button.
+  Node target = box(main, "EmblemTarget", {300, 600}, {10, 10});
   (void)target;
   static_assert(MainPanelChild::kEmblemTarget == 9);
 }

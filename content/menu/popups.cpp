@@ -16,6 +16,7 @@
 #include "game/menu/form_gift.h"
 #include "game/menu/itemheroes_buy.h"
 #include "game/menu/hud_menu.h"
+#include "game/menu/hud_select_hero.h"
 #include "game/menu/menu_children.h"
 #include "game/menu/shop_manager.h"
 
@@ -111,41 +112,62 @@ void shop(Node container, MenuParts& m) {
 }  // namespace
 
 void buildPopups(MenuParts& m) {
+  // The stat groups' pictures, by group 1..6.
+  m.shop.lstSprTT = {"Sprites/Menu/stat_power", "Sprites/Icons/emblem2", "Sprites/Icons/emblem3",
+                     "Sprites/Icons/emblem4",   "Sprites/Icons/emblem5", "Sprites/Icons/emblem6"};
   Node container = fill(m.canvas, "pn_Popup");
   container.component<veld::SoundSource>().setClip("reward");
 
-  {  // 0: the stat-upgrade pop-up
+  HUDSelectHero* select = m.canvas->findChild("pn_selectHero")->getComponent<HUDSelectHero>();
+  const veld::Handle<HUDMenu> hud(&m.hud);
+  {  // 0: the stat-upgrade pop-up; its "no" (3) and upgrade (4) by index
     Node p = popupPanel(container, "popup_UpgradeTT");
-    framePanel(p, {600, 360});
-    picture(p, "GroupImage", {-180, -40}, {120, 120}, "Sprites/Menu/stat_power");
-    label(p, "Text", {80, -60}, {380, 120}, "", 22, kPaper);
-    bind(button(p, "btnUpgrade", {80, 100}, {240, 70}, "UPGRADE", kGold, 22), m.shop, &ShopManager::IncreaseTTChar);
-    inBox(p, "TutorialTarget", {80, 100}, {10, 10});
-    button(p, "btnNoTT", {250, -150}, {60, 50}, "X", kRed);
-    label(p, "txt_creaseUpgradeTT", {-180, 70}, {60, 40}, "1", 30, kGold);
-    label(p, "txt_goldUpgradeTT", {-180, 120}, {160, 40}, "3000", 26, kGold);
-    bind(button(p, "btnIncreaseTT", {-110, 70}, {50, 44}, "+", kGreen, 28), m.shop, &ShopManager::IncreaseUpgradeTT);
-    bind(button(p, "btnDecreaseTT", {-250, 70}, {50, 44}, "-", kGreen, 28), m.shop, &ShopManager::DecreaseUpgradeTT);
+    framePanel(p, {600, 360});                                                          // 0
+    picture(p, "GroupImage", {-190, -50}, {120, 120}, "Sprites/Menu/stat_power");       // 1
+    veld::Text& about = label(p, "Text", {80, -70}, {380, 130}, "", 22, kPaper);        // 2
+    about.wrap = true;
+    about.minFontSize = 14;
+    bindArg(button(p, "btnNoTT", {260, -150}, {56, 50}, "X", kRed), *select, &HUDSelectHero::btnNo, 1);  // 3
+    auto& upgrade = button(p, "btnUpgrade", {80, 110}, {240, 70}, "UPGRADE", kGold, 26);                 // 4
+    bind(upgrade, m.shop, &ShopManager::IncreaseTTChar);
+    upgrade.onClick([hud] {
+      HUDMenu* menu = hud.get();
+      // The tutorial goes on once the upgrade has been made (its message is up).
+      if (!menu || !menu->Popup(PopupChild::kMessage)->activeSelf()) return;
+      menu->TutorialNext(11, 12);
+      menu->TutorialNext(14, 15);
+    });
+    label(p, "Times", {-190, 40}, {160, 26}, "TIMES", 18, kGrey);
+    bind(button(p, "btnMinus", {-260, 80}, {50, 50}, "-", kBlue, 30), m.shop, &ShopManager::DecreaseUpgradeTT);
+    label(p, "txt_creaseUpgradeTT", {-190, 80}, {60, 40}, "1", 30, kGold);
+    bind(button(p, "btnPlus", {-120, 80}, {50, 50}, "+", kBlue, 30), m.shop, &ShopManager::IncreaseUpgradeTT);
+    picture(p, "CostIcon", {-240, 130}, {30, 30}, "Sprites/Icons/gold");
+    label(p, "txt_goldUpgradeTT", {-170, 130}, {120, 36}, "3000", 26, kGold);
   }
-  {  // 1: the emblem-upgrade pop-up; its child 0 holds the content
+  {  // 1: the emblem-upgrade pop-up; its child 0 holds the content. The
+     // confirm (9) sits where the tutorial's hand points (its anchored (-354, 102)).
     Node p = popupPanel(container, "popup_UpgradeEquip");
-    Node content = inBox(p, "Content", {0, 0}, {600, 400});
+    Node content = box(p, "Content", {520, 430}, {680, 440});
     imageOn(content, "Sprites/UI/panel", kPanel, true);
-    picture(content, "Title", {0, -170}, {1, 1}, "");                               // 0
-    picture(content, "Picture", {-200, -40}, {120, 120}, "Sprites/Icons/emblem1");  // 1
-    label(content, "Stat1", {60, -100}, {300, 32}, "", 22, kPaper);                 // 2
-    label(content, "PlusOne1", {240, -100}, {80, 32}, "+ 1%", 22, kGreen);          // 3
-    label(content, "Stat2", {60, -60}, {300, 32}, "", 22, kPaper);                  // 4
-    label(content, "PlusOne2", {240, -60}, {80, 32}, "+ 1%", 22, kGreen);           // 5
-    label(content, "Stat3", {60, -20}, {300, 32}, "", 22, kPaper);                  // 6
-    label(content, "PlusOne3", {240, -20}, {80, 32}, "", 22, kGreen);               // 7
-    button(content, "btnConfirm", {60, 60}, {200, 64}, "YES", kGreen);              // 8
-    Node cost = inBox(content, "btnCost", {60, 140}, {220, 60});                    // 9
-    buttonOn(cost, "Sprites/UI/button", kGold);
-    label(cost, "CostIcon", {-70, 0}, {40, 40}, "", 20, kInk);
-    label(cost, "Cost", {20, 0}, {150, 40}, "FREE", 26, kInk);
-    button(content, "btnNoEquip", {260, -170}, {60, 50}, "X", kRed);  // 10
-    picture(content, "Picture2", {-200, -40}, {90, 90}, "Sprites/Icons/emblem1", {1, 1, 1, 0.5f});  // 11
+    label(content, "Title", {0, -185}, {500, 40}, "UPGRADE THE EMBLEM", 30, kGold);           // 0
+    picture(content, "Picture", {-220, -60}, {140, 140}, "Sprites/Icons/emblem1");           // 1
+    label(content, "Stat1", {60, -110}, {300, 32}, "", 22, kPaper);                          // 2
+    label(content, "PlusOne1", {250, -110}, {80, 32}, "+ 1%", 22, kGreen);                   // 3
+    label(content, "Stat2", {60, -60}, {300, 32}, "", 22, kPaper);                           // 4
+    label(content, "PlusOne2", {250, -60}, {80, 32}, "+ 1%", 22, kGreen);                    // 5
+    label(content, "Stat3", {60, -10}, {300, 32}, "", 22, kPaper);                           // 6
+    label(content, "PlusOne3", {250, -10}, {80, 32}, "", 22, kGreen);                        // 7
+    bindArg(button(content, "btnNoEquip", {200, 188}, {170, 60}, "NO", kGrey), *select, &HUDSelectHero::btnNo, 0);  // 8
+    Node cost = inBox(content, "btnCost", {-234, 188}, {170, 60});                           // 9
+    auto& confirm = buttonOn(cost, "Sprites/UI/button", kGold);
+    picture(cost, "CostIcon", {-55, 0}, {30, 30}, "Sprites/Icons/gold");
+    label(cost, "Cost", {15, 0}, {110, 40}, "FREE", 26, kInk);
+    bind(confirm, *select, &HUDSelectHero::OnClickUpgradeEquipOK);
+    confirm.onClick([hud] {
+      if (HUDMenu* menu = hud.get()) menu->TutorialNext(19, 20);
+    });
+    label(content, "CostCaption", {-234, 140}, {200, 26}, "UPGRADE FOR", 18, kGrey);     // 10
+    picture(content, "Picture2", {-220, -60}, {90, 90}, "Sprites/Icons/emblem1", {1, 1, 1, 0.4f});  // 11
   }
   {  // 2: quit confirmation
     Node p = popupPanel(container, "PopupQuit");
@@ -165,7 +187,8 @@ void buildPopups(MenuParts& m) {
     hidden(box(p, "Spare4", {0, 0}, {1, 1}));                                                  // 4
     Node offer = hidden(box(p, "Offer", {1040, 400}, {340, 200}));                             // 5
     imageOn(offer, "Sprites/UI/panel", kPanel, true);
-    button(offer, "btnBuyTransformOffer", {0, 50}, {220, 64}, "BUY", kGold);  // its child 0
+    bind(button(offer, "btnBuyTransformOffer", {0, 50}, {220, 64}, "BUY", kGold), m.shop,
+         &ShopManager::OnClickBuyTranform);  // its child 0
     label(offer, "Text", {0, -40}, {320, 90}, "", 22, kPaper);                // its child 1
     label(offer, "txt_prBuyTransform", {100, 50}, {100, 40}, "", 22, kInk);
     Node flash = hidden(fill(p, "Flash"));                                      // 6
@@ -200,7 +223,7 @@ void buildPopups(MenuParts& m) {
   {  // 8: the message pop-up
     Node p = popupPanel(container, "PopupMessage");
     framePanel(p, {600, 340});                                                                           // 0
-    veld::Button& ok = button(p, "btnOK", {0, 110}, {180, 64}, "OK", kGreen);                           // 1
+    auto& ok = button(p, "btnOK", {0, 110}, {180, 64}, "OK", kGreen);                                    // 1
     closeOn(ok, p);
     bind(ok, m.shop, &ShopManager::OnClickOk);
     label(p, "txtMessage", {0, -40}, {540, 160}, "", 26, kPaper);                                         // 2
@@ -219,7 +242,6 @@ void buildPopups(MenuParts& m) {
   // The main screen's sale button opens the offer.
   if (veld::SceneObject* sale = m.canvas->findChild("pn_Main/btnSaleHeroes"))
     if (auto* b = sale->getComponent<veld::Button>()) {
-      const veld::Handle<HUDMenu> hud(&m.hud);
       b->onClick([hud] {
         if (HUDMenu* h = hud.get()) {
           h->PlaySoundClick();

@@ -1,6 +1,7 @@
 // The menu's world stages: the main stage (hero and previewed opponent), the
 // story stage, the hero showcase with a figure per hero, the fight-mode
 // stage with its roulette cells, and the hero screen's ring and previews.
+#include <cmath>
 #include <string>
 
 #include "content/gameplay/fighter_rig.h"
@@ -11,6 +12,8 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/circle_collider.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/menu/fight_item_select.h"
+#include "game/menu/hero_item.h"
 #include "game/menu/menu_children.h"
 
 namespace content::menu {
@@ -54,6 +57,11 @@ void rigMenuFigure(Node figure, int heroId) {
               {"bone6", {key(0, 0), key(0.2f, 95), key(0.5f, 80), key(0.7f, 20)}},
               {"bone9", {key(0, 0), key(0.2f, 10), key(0.7f, 0)}},
               {"bone2", {key(0, 0), key(0.2f, 20), key(0.7f, 0)}}}});
+  // Gathering power to transform (the hero screen repeats it six times).
+  s.addClip({"bien hinh", 0.15f,
+             {{"bone1", {key(0, 0, {0, -0.1f}), key(0.15f, 0, {0, 0.05f})}},
+              {"bone7", {key(0, 40), key(0.15f, 95)}},
+              {"bone4", {key(0, 30), key(0.15f, 85)}}}});
   // Hovering in the air (looped after the others).
   s.addClip({"tren khong trung", 1.2f,
              {{"bone1", {key(0, 0, {0, 0.3f}), key(0.6f, 0, {0, 0.42f}), key(1.2f, 0, {0, 0.3f})}},
@@ -95,76 +103,107 @@ void buildStages(MenuParts& m) {
   // Fight-mode stage: child 1 the hero, child 2 the drawn opponent, then the
   // ten roulette cells and the marker that runs over them.
   Node fight = root(m.rt, "fighting_Manager").active(false);
-  sprite(fight.child("Pedestal").at(worldAt({640, 300})), "Sprites/Effects/glow", {3, 3}, 1, 0, {0.4f, 0.6f, 1, 0.4f});
-  sprite(fight.child("HeroPicture").at(worldAt({230, 300})), "Sprites/Heroes/0/avatar", {2.4f, 2.4f}, 2);
-  sprite(fight.child("BossPicture").at(worldAt({1050, 300})), "Sprites/Heroes/3/avatar", {2.4f, 2.4f}, 2).setFlipX(true);
+  sprite(fight.child("Pedestal").at(worldAt({640, 370})), "Sprites/Effects/glow", {8, 3.4f}, 1, 0, {0.4f, 0.6f, 1, 0.3f});
+  sprite(fight.child("HeroPicture").at(worldAt({295, 370})), "Sprites/Heroes/0/avatar", {2.1f, 2.1f}, 2);
+  sprite(fight.child("BossPicture").at(worldAt({985, 370})), "Sprites/Heroes/3/avatar", {2.1f, 2.1f}, 2).setFlipX(true);
   Node grid = fight.child("fightPlay_Grid");
   for (int c = 0; c < kFightCells; ++c) {
-    const float x = 420 + 110.0f * static_cast<float>(c % 5), y = 450 + 110.0f * static_cast<float>(c / 5);
+    const float x = 440 + 100.0f * static_cast<float>(c % 5), y = 320 + 100.0f * static_cast<float>(c / 5);
     Node cell = grid.child("Cell" + std::to_string(c)).at(worldAt({x, y}));
     cell.with<veld::Body>([](veld::Body& b) { b.setType(veld::BodyType::Kinematic); });
     cell.with<veld::BoxCollider>([](veld::BoxCollider& b) {
       b.setSize({1.2f, 1.2f});
       b.setTrigger(true);
     });
+    cell.with<FightItemSelect>();
     const char* looks[] = {"LitA", "UnlitA", "LitB", "UnlitB", "LitC"};
     for (std::size_t k = 0; k < FightCellChild::kCount; ++k) {
       const bool lit = k == FightCellChild::kLitA || k == FightCellChild::kLitB || k == FightCellChild::kLitC;
       Node look = cell.child(looks[k]).active(!lit);
-      sprite(look, k == FightCellChild::kLitC ? "Sprites/Effects/glow" : "Sprites/UI/button_round", {1.3f, 1.3f}, 2,
+      sprite(look, k == FightCellChild::kLitC ? "Sprites/Effects/glow" : "Sprites/UI/button_round", {1.2f, 1.2f}, 2,
              static_cast<int>(k), lit ? veld::Color{1, 0.85f, 0.35f, 1} : veld::Color{0.4f, 0.42f, 0.5f, 1});
     }
   }
-  Node marker = fight.child("obj_MoveRandom").tag("coll_random").at(worldAt({420, 450}));
+  Node marker = fight.child("obj_MoveRandom").tag("coll_random").at(worldAt({440, 320}));
   marker.with<veld::Body>([](veld::Body& b) { b.setType(veld::BodyType::Kinematic); });
   marker.with<veld::CircleCollider>([](veld::CircleCollider& c) {
     c.setRadius(0.3f);
     c.setTrigger(true);
   });
+  sprite(marker.child("MarkerRing"), "Sprites/UI/button_round", {1.4f, 1.4f}, 2, 8, {1, 1, 1, 0.35f});
 
-  // Hero screen stage: the animated previews (child i hero i, its child 0
-  // the transformation aura), the ring of ten icons, its three zones and the
-  // big picture.
+  // Hero screen stage: the animated previews of the profile (child i hero
+  // i, its child 0 the transformation aura), and the collection's ring of
+  // ten icons with its three zones and the centred hero's big picture.
   Node heroes = root(m.rt, "selectHero_Manager").active(false);
   Node previews = heroes.child("grid_ListAniHeroes");
   for (int id = 0; id < 10; ++id) {
-    Node p = hidden(previews.child("Preview" + std::to_string(id))).at(worldAt({880, 560}));
+    Node p = hidden(previews.child("Preview" + std::to_string(id))).at(worldAt({880, 540}));
     rigMenuFigure(p, id);
     p.component<veld::Skeleton>().setSorting(3, 0);
-    sprite(hidden(p.child("Aura")), "Sprites/Effects/glow", {4, 4}, 2, 0, {0.6f, 0.8f, 1, 0.6f});
+    sprite(hidden(p.child("Aura")).local({0, 1.4f, 0}), "Sprites/Effects/glow", {4, 4}, 2, 0, {0.6f, 0.8f, 1, 0.6f});
   }
-  Node ring = heroes.child("listIcon");
+  Node ringStage = heroes.child("ringStage");
+  // The ring: a circle whose right-most slot, the middle zone, is at the
+  // hero screen's reference point (-5.546, 0.081); slot k lies 36 degrees
+  // on clockwise from it, so a step forward moves every icon one slot down
+  // the visible arc. The icons' parent is the circle's centre.
+  constexpr float kRadius = 4, kMiddleX = -5.546f, kMiddleY = 0.081f;
+  Node ring = ringStage.child("listIcon").at({kMiddleX - kRadius, kMiddleY, 0});
+  auto slot = [&](int k) {
+    const float a = -0.6283185f * static_cast<float>(k);
+    return veld::Vec3{kMiddleX - kRadius + kRadius * std::cos(a), kMiddleY + kRadius * std::sin(a), 0};
+  };
   for (int id = 0; id < 10; ++id) {
-    Node icon = ring.child("Icon" + std::to_string(id)).at(worldAt({60, 110 + 55.0f * static_cast<float>(id)}));
-    icon.scale({0.1071429f, 0.1071429f, 0});
+    Node icon = ring.child("Icon" + std::to_string(id)).at(slot(id));
+    icon.scale({HeroItem::kScaleRest, HeroItem::kScaleRest, 0});
     icon.with<veld::Body>([](veld::Body& b) { b.setType(veld::BodyType::Kinematic); });
     icon.with<veld::CircleCollider>([](veld::CircleCollider& c) {
-      c.setRadius(2);
+      c.setRadius(4);
       c.setTrigger(true);
     });
-    const char* parts[] = {"NotSelected", "Selected", "Bought", "FrameFlash", "Portrait",
-                           "Lock",        "CircleFlash", "NotBought", "Highlight"};
+    icon.with<HeroItem>();
+    struct Part {
+      const char* name;
+      std::string art;
+      float size;
+      int order;
+      veld::Color color;
+    };
+    const std::string avatar = "Sprites/Heroes/" + std::to_string(id) + "/avatar";
+    const Part parts[RingIconChild::kCount] = {
+        {"NotSelected", "Sprites/UI/button_round", 8.6f, 1, {0.55f, 0.57f, 0.66f, 1}},
+        {"Selected", "Sprites/UI/button_round", 8.6f, 2, {1, 0.82f, 0.3f, 1}},
+        {"Bought", "Sprites/Effects/glow", 9.4f, 0, {1, 0.9f, 0.5f, 0.55f}},
+        {"FrameFlash", "Sprites/Menu/select_frame", 9.4f, 8, {1, 1, 1, 1}},
+        {"Portrait", avatar, 7.4f, 3, {1, 1, 1, 1}},
+        {"Lock", "Sprites/Icons/lock", 3.2f, 6, {1, 1, 1, 1}},
+        {"CircleFlash", "Sprites/Effects/glow", 10, 9, {1, 1, 1, 1}},
+        {"NotBought", "Sprites/UI/button_round", 7.4f, 4, {0.05f, 0.05f, 0.1f, 0.5f}},
+        {"Highlight", "Sprites/Effects/glow", 13, -1, {1, 0.85f, 0.4f, 0.7f}},
+    };
     for (std::size_t k = 0; k < RingIconChild::kCount; ++k) {
+      const bool locked = id != 0;  // the store's owned heroes are marked when the screen opens
       const bool on = k == RingIconChild::kNotSelected || k == RingIconChild::kPortrait ||
-                      (k == RingIconChild::kLock && id != 0) || k == RingIconChild::kNotBought;
-      Node part = icon.child(parts[k]).active(on);
-      const std::string art = k == RingIconChild::kPortrait ? "Sprites/Heroes/" + std::to_string(id) + "/avatar"
-                              : k == RingIconChild::kLock   ? "Sprites/Icons/lock"
-                                                            : "Sprites/UI/button_round";
-      sprite(part, art, {5, 5}, 4, static_cast<int>(k));
+                      (k == RingIconChild::kLock && locked) || (k == RingIconChild::kNotBought && locked) ||
+                      (k == RingIconChild::kBought && !locked);
+      Node part = icon.child(parts[k].name).active(on);
+      if (k == RingIconChild::kLock) part.local({2.6f, -2.6f, 0});
+      sprite(part, parts[k].art, {parts[k].size, parts[k].size}, 4, parts[k].order, parts[k].color);
     }
   }
-  const std::pair<const char*, float> zones[] = {{"coll_middle", 380}, {"coll_up", 325}, {"coll_down", 435}};
-  for (const auto& [tag, y] : zones) {
-    Node z = heroes.child(std::string("Zone_") + tag).tag(tag).at(worldAt({60, y}));
+  // The zones sit on the middle slot and the slots above and below it.
+  const std::pair<const char*, int> zones[] = {{"coll_middle", 0}, {"coll_up", 9}, {"coll_down", 1}};
+  for (const auto& [tag, k] : zones) {
+    Node z = ringStage.child(std::string("Zone_") + tag).tag(tag).at(slot(k));
     z.with<veld::Body>([](veld::Body& b) { b.setType(veld::BodyType::Kinematic); });
     z.with<veld::BoxCollider>([](veld::BoxCollider& b) {
-      b.setSize({1, 0.3f});
+      b.setSize({0.6f, 0.6f});
       b.setTrigger(true);
     });
   }
-  // The centred hero's big picture, shown by the profile.
-  sprite(hidden(heroes.child("listHero")).at(worldAt({880, 400})), "Sprites/Heroes/0/idle", {3.2f, 3.2f}, 2);
+  // The centred hero's big picture.
+  sprite(ringStage.child("listHero").at(worldAt({480, 345})), "Sprites/Heroes/0/idle", {3.4f, 3.4f}, 2);
 }
 
 }  // namespace content::menu

@@ -26,6 +26,7 @@ void readEnvironment(Settings& s, const EnvironmentLookup& lookup) {
     if (auto v = get("VELDRUN_DATA_DIR")) s.dataDir = *v;
   if (!s.assetsDir)
     if (auto v = get("VELDRUN_ASSETS")) s.assetsDir = *v;
+  if (s.renderer.empty()) s.renderer = get("VELDRUN_RENDERER").value_or("");
   s.xdgDataHome = get("XDG_DATA_HOME").value_or("");
   s.home = get("HOME").value_or("");
   s.adAppKey = get("VELDRUN_AD_APP_KEY").value_or("");
@@ -38,6 +39,10 @@ void readEnvironment(Settings& s, const EnvironmentLookup& lookup) {
       s.locale = *v;
       break;
     }
+}
+
+bool isRendererName(const std::string& name) {
+  return name == "opengl" || name == "opengles2" || name == "opengles" || name == "software";
 }
 
 void readEnvironment(Settings& s) {

@@ -28,12 +28,16 @@ struct Settings {
   std::optional<std::filesystem::path> dumpScene;
   std::optional<std::filesystem::path> screenshot;
   AdScript ads;  // what the local ad stand-in offers and what its viewer does
+  std::optional<std::filesystem::path> frameStats;  // the window's per-frame times, as a table
+  bool uncapped = false;  // no vertical sync and no 60 fps sleep (benchmarks)
 
   // ---- folders (command line, else environment) ----
   std::optional<std::filesystem::path> dataDir;    // --data-dir, else $VELDRUN_DATA_DIR
   std::optional<std::filesystem::path> assetsDir;  // --assets, else $VELDRUN_ASSETS
   std::filesystem::path xdgDataHome;               // $XDG_DATA_HOME
   std::filesystem::path home;                      // $HOME
+  // ---- the window's render driver (command line, else environment) ----
+  std::string renderer;  // --renderer, else $VELDRUN_RENDERER; empty: the fastest measured here
 
   // ---- environment only ----
   std::string adAppKey;   // $VELDRUN_AD_APP_KEY: the ad network's application key (never logged)
@@ -41,6 +45,9 @@ struct Settings {
   std::string probeUrl;   // $VELDRUN_PROBE_URL: the address the connection check asks (empty: offline)
   std::string locale;     // $LC_ALL, else $LC_MESSAGES, else $LANG: the device language
 };
+
+// The render drivers --renderer takes (those SDL offers on the desktop).
+bool isRendererName(const std::string& name);
 
 // Looks a variable up; null when unset.
 using EnvironmentLookup = std::function<const char*(const char*)>;

@@ -42,6 +42,12 @@ struct DrawItem {
   int align = 1;        // 0 left, 1 centre, 2 right
   // Lines: from center to `end`, `size.x` thick.
   Vec2 end;
+  // Sprites: a picture with no transparent pixel, drawn without blending at full alpha.
+  bool opaque = false;
+  // Sprites of one backdrop (non-zero) drawn one right after another over the
+  // same rectangle never move relative to each other: the drawer composes
+  // them once into one picture when the lowest is opaque.
+  int backdrop = 0;
   // Screen items only: shown inside this rectangle alone (reference pixels, y down).
   bool clipped = false;
   Vec2 clipMin, clipMax;

@@ -22,6 +22,8 @@ void SpriteRenderer::draw(DrawList& out) const {
   item.color = ColorShift::shifted(object(), color_);
   item.flipX = flipX_ != p.mirrored;
   item.sprite = sprite_;
+  item.opaque = opaque_;
+  item.backdrop = backdrop_;
   out.add(std::move(item));
 }
 

@@ -32,6 +32,13 @@ class SpriteRenderer : public Component, public Drawable {
   bool flipX() const { return flipX_; }
   void setVisible(bool on) { visible_ = on; }
   bool visible() const { return visible_; }
+  // The sprite's picture has no transparent pixel (drawn without blending).
+  void setOpaque(bool on) { opaque_ = on; }
+  bool opaque() const { return opaque_; }
+  // Sprites of one backdrop that share a rectangle and stay together (an
+  // arena's layers) are drawn as one composed picture; 0: none.
+  void setBackdrop(int group) { backdrop_ = group; }
+  int backdrop() const { return backdrop_; }
 
   void draw(DrawList& out) const override;
   bool worldBounds(Vec2& lo, Vec2& hi) const override;
@@ -44,6 +51,8 @@ class SpriteRenderer : public Component, public Drawable {
   int order_ = 0;
   bool flipX_ = false;
   bool visible_ = true;
+  bool opaque_ = false;
+  int backdrop_ = 0;
 };
 
 }  // namespace veld

@@ -14,6 +14,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "game/core/audio/list_sound.h"
 #include "game/core/audio/sound_manager.h"
@@ -26,6 +27,7 @@
 #include "game/menu/hud_main.h"
 #include "game/menu/hud_select_hero.h"
 #include "game/menu/menu_children.h"
+#include "game/menu/menu_controller.h"
 #include "game/menu/shop_manager.h"
 
 namespace {
@@ -93,6 +95,27 @@ const veld::LinkTable* HUDMenu::links() const {
       VELD_LINK(formGift),
       VELD_LINK(formWatchAds),
       VELD_LINK(shopManager, "."),
+      VELD_LINK(fightPlay_Grid),
+      VELD_LINK(obj_MoveRandom),
+      VELD_LINK(txtNameBoss),
+      VELD_LINK(pn_InputName),
+      VELD_LINK(inp_name),
+      VELD_LINK(mul_txtNameHeroes),
+      VELD_LINK(mul_txtNameBoss),
+      VELD_LINK(txt_Score),
+      VELD_LINK(txt_Rank),
+      VELD_LINK(mul_btnFind),
+      VELD_LINK(mul_btnStart),
+      VELD_LINK(img_Heroes),
+      VELD_LINK(img_Boss),
+      VELD_LINK(img_NationalBoss),
+      VELD_LINK(menu_Controller, "."),
+      VELD_LINK(handTutorial),
+      VELD_LINK(pn_Tutorial),
+      VELD_LINK(tutorial_hide),
+      VELD_LINK(hide_pnmain),
+      VELD_LINK(hand_btnUpgrade),
+      VELD_LINK(hand_btnYes),
   };
   return &table;
 }
@@ -151,6 +174,7 @@ void HUDMenu::onFirstFrame() {
 }
 
 void HUDMenu::onFrame() {
+  TutorialWatch();
   if (!veld::input().keyPressed(veld::Key::Escape)) return;
   PlaySoundClick();
   // The same rule on every panel: only the main screen, with no pop-up
@@ -336,6 +360,20 @@ bool HUDMenu::PayGold(std::int32_t price) {
 
 bool HUDMenu::PayKC(std::int32_t price) {
   if (price < 0 || KC < price) return false;
+  SetKC(KC - price);
+  return true;
+}
+
+bool HUDMenu::PayGoldFor(std::int32_t price, const std::function<void()>& grant) {
+  if (price < 0 || gold < price) return false;
+  if (grant) grant();
+  SetGold(gold - price);  // writes the balance and saves both
+  return true;
+}
+
+bool HUDMenu::PayKCFor(std::int32_t price, const std::function<void()>& grant) {
+  if (price < 0 || KC < price) return false;
+  if (grant) grant();
   SetKC(KC - price);
   return true;
 }

@@ -8,16 +8,21 @@
 // its operations writes "keygold"/"keyKC" and saves at once, so a purchase
 // or a grant is never lost or refunded by a later write of an older value.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
+#include "engine/random/random.h"
 #include "engine/time/sequence.h"
+#include "game/menu/shop_manager.h"
 #include "game/platform/menu_rewards.h"
 
 namespace veld {
+class InputField;
 class SceneObject;
 class SoundSource;
 class Text;
@@ -32,8 +37,9 @@ class HUDSelectHero;
 class ShopManager;
 class SoundMenuList;
 class FormGift;
+class MenuController;
 
-class HUDMenu : public veld::Component, public IMenuRewards {
+class HUDMenu : public veld::Component, public IMenuRewards, public IMenuTutorial {
   VELD_TYPE("HUDMenu")
 
  public:
@@ -144,6 +150,12 @@ class HUDMenu : public veld::Component, public IMenuRewards {
   // A purchase: false, with nothing taken, when the balance is short.
   bool PayGold(std::int32_t price);
   bool PayKC(std::int32_t price);
+  // A purchase whose goods `grant` writes to the store: the goods and the
+  // new balance go into one save, so that a stop between them can neither
+  // give the goods for nothing nor take the money for none. False, with
+  // nothing written, when the balance is short.
+  bool PayGoldFor(std::int32_t price, const std::function<void()>& grant);
+  bool PayKCFor(std::int32_t price, const std::function<void()>& grant);
 
   // IMenuRewards: what the reward dispatcher does in the menu.
   void PlayRewardSound() override;
@@ -188,6 +200,53 @@ class HUDMenu : public veld::Component, public IMenuRewards {
   void ShowAchievementBoard();
   void ShowEffHeroShop();
 
+  // ---- the menu tutorial ----
+  veld::Handle<veld::Image> handTutorial;  // the hand; children 0..2 its bubbles
+  veld::Handle<veld::SceneObject> pn_Tutorial, tutorial_hide, hide_pnmain, hand_btnUpgrade, hand_btnYes;
+  // Shows tutorial step `i` (1, 2, 10..21; other values do nothing).
+  void SetTutorial(int i) override;
+  void ExitTutorial();
+  // The scene's binding of a step's control: step `to` when the tutorial
+  // runs ("isTut" true) and shows step `from`.
+  void TutorialNext(int from, int to);
+  // The first profile opened after the fight's tutorial starts the menu's part (step 10).
+  void BeginMenuTutorial();
+  // The step the pointer shows (0: none).
+  int tutorialStep() const { return tutorialStep_; }
+
+  // ---- the multiplayer panel (the match-making is MenuController's) ----
+  veld::Handle<veld::SceneObject> pn_InputName;  // the name entry
+  veld::Handle<veld::InputField> inp_name;
+  veld::Handle<veld::Text> mul_txtNameHeroes, mul_txtNameBoss, txt_Score, txt_Rank;
+  veld::Handle<veld::Button> mul_btnFind, mul_btnStart;
+  veld::Handle<veld::Image> img_Heroes, img_Boss, img_NationalBoss;
+  veld::Handle<MenuController> menu_Controller;
+  std::vector<std::string> lstNational;  // the flags a search draws from
+  std::string mul_sprNotBoss;            // the opponent's picture before one is found
+  void OnClickMultiplayer();
+
+  // ---- the fight-mode roulette (3 gems an opening) ----
+  veld::Handle<veld::SceneObject> fightPlay_Grid;  // child c: cell c
+  veld::Handle<veld::SceneObject> obj_MoveRandom;  // the marker, tagged "coll_random"
+  veld::Handle<veld::Text> txtNameBoss;            // the drawn opponent's hero name
+  void OnClickFightPlay();
+  // Shows the opponent of cell `id` (0..9) and makes it the pick; other ids change nothing.
+  void CheckBossFightMode(int id);
+  // Hero `id`'s voice line (0..9; other ids play nothing).
+  void PlaySound(int id);
+  // Fisher-Yates on the game's random source; fewer than two elements stay.
+  template <class T>
+  static void ShuffleArray(std::vector<T>& arr) {
+    for (std::size_t k = arr.size(); k-- > 1;) {
+      const auto j = static_cast<std::size_t>(veld::random().range(0, static_cast<int>(k) + 1));
+      std::swap(arr[k], arr[j]);
+    }
+  }
+  // The opponent id a cell stands for, or -1.
+  static int FightCellBoss(int cell);
+  // The cells the pick draws from, by the stored fight-mode wins in a row (absent: none).
+  static std::vector<int> FightTierCells(bool stored, int countWin);
+
  protected:
   void onCreate() override;
   void onFirstFrame() override;
@@ -197,6 +256,8 @@ class HUDMenu : public veld::Component, public IMenuRewards {
 
  private:
   veld::Sequence IELoadStoryPlay();
+  veld::Sequence IELoadFightPlay();
+  veld::Sequence IERunRandom();
   veld::Sequence IEBackMain();
   veld::Sequence loadAsync(std::string levelName);
   void startFade(float seconds, bool storyCover);
@@ -206,6 +267,10 @@ class HUDMenu : public veld::Component, public IMenuRewards {
   void showKC();
   void tint(veld::Image& image, float grey, float seconds);
 
+  void TutorialWatch();
+
   bool handingOver_ = false;
+  int tutorialStep_ = 0;
+  bool tutorialAsked_ = false;
   std::shared_ptr<veld::SceneLoad> load_;
 };

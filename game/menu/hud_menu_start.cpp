@@ -15,6 +15,7 @@
 #include "game/core/tables/keys.h"
 #include "game/menu/hud_menu.h"
 #include "game/menu/menu_children.h"
+#include "game/menu/menu_controller.h"
 
 namespace {
 
@@ -79,8 +80,9 @@ void HUDMenu::OnClickStartMulti() {
   handingOver_ = true;
   veld::PreferenceStore& store = veld::prefs();
   store.setString(Game::modeGame, Game::modeMultiPlay);
-  // The match-making stores the opponent it found; the start writes it again.
-  store.setInt(Game::idBossMultiPlayer, store.getInt(Game::idBossMultiPlayer));
+  // The match-making stored the opponent it found; the start writes it again.
+  const MenuController* mc = menu_Controller.get();
+  store.setInt(Game::idBossMultiPlayer, mc ? mc->idBossSelected : store.getInt(Game::idBossMultiPlayer));
   store.save();
   clearHeroTrial();
   startFade(0.7f, false);

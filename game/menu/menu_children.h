@@ -159,6 +159,10 @@ struct RingIconChild {
   static constexpr std::size_t kHighlight = 8;
   static constexpr std::size_t kCount = 9;
 };
+// The hero screen's own children that the screen reads by index.
+struct HeroScreenChild {
+  static constexpr std::size_t kPricePanel = 5;  // `popup_Unlock`, hidden again by a purchase
+};
 // A hero preview of the hero screen: child 0 is its transformation aura.
 struct HeroPreviewChild {
   static constexpr std::size_t kAura = 0;
@@ -175,8 +179,9 @@ inline constexpr int kEmblemSlots = 8;
 struct StatUpgradeChild {
   static constexpr std::size_t kGroupImage = 1;
   static constexpr std::size_t kText = 2;
-  static constexpr std::size_t kButton = 3;
-  static constexpr std::size_t kTutorialTarget = 4;
+  static constexpr std::size_t kButton = 3;          // = kNo
+  static constexpr std::size_t kNo = 3;              // the pop-up's "no": the tutorial disables it
+  static constexpr std::size_t kTutorialTarget = 4;  // the upgrade button the tutorial points at
   static constexpr std::size_t kCount = 5;
 };
 // The emblem-upgrade pop-up: its child 0 holds the content below.
@@ -187,8 +192,9 @@ struct EmblemUpgradeChild {
   static constexpr std::size_t kStat2 = 4;
   static constexpr std::size_t kStat3 = 6;
   static constexpr std::size_t kPlusOne3 = 7;
-  static constexpr std::size_t kConfirm = 8;
-  static constexpr std::size_t kCost = 9;  // its child 1 is the cost label
+  static constexpr std::size_t kConfirm = 8;  // = kNo
+  static constexpr std::size_t kNo = 8;       // the pop-up's "no": the tutorial disables it
+  static constexpr std::size_t kCost = 9;     // the confirm, with the cost: its child 1 is the cost label
   static constexpr std::size_t kPicture2 = 11;
   static constexpr std::size_t kCount = 12;
 };

@@ -1,7 +1,9 @@
 #pragma once
 // The menu's controller on "HUD" beside HUDMenu: the prize wheel's panel,
 // the prizes and the prize panel, the ad-spin stamp, and the menu's video
-// buttons for hero 1 and the daily gift box.
+// buttons for hero 1 and the daily gift box; and the multiplayer mode's
+// name entry and its match-making. The mode plays a computer opponent; the
+// search only looks like one, and nothing is sent or received.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -57,6 +59,23 @@ class MenuController : public veld::Component, public IMenuWheel {
   // IMenuWheel: reward 7, a spin paid by a rewarded video.
   void SpinByVideo() override;
 
+  // ---- multiplayer ----
+  bool isConnected = false;        // the last connection check
+  std::int32_t idBossSelected = 0;  // the opponent found (1..10)
+
+  // isConnected := whether the machine has a network connection.
+  void CheckConnection();
+  // The name entry's confirm button.
+  void OnClickInputName();
+  // The find button: a search of 3 to 5 s.
+  void StartFind();
+  // An achievement hook of the shop's hero grants; no game service is connected.
+  void CheckSuccessArchivement() {}
+
+  // The opponents a search can find, by the stored multiplayer wins (absent: none).
+  static std::vector<int> MultiTier(bool stored, int countWin);
+
  private:
   veld::Sequence IEDelayCloseGift(float seconds);
+  veld::Sequence EndFind(int t);
 };

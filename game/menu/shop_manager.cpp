@@ -196,7 +196,9 @@ void ShopManager::buyHero(int stt, bool sale) {
   if (price >= 0 && menu) {
     const std::int32_t due = sale ? SalePrice(price) : price;
     const bool gold = PaidInGold(price);
-    if (gold ? menu->PayGold(due) : menu->PayKC(due)) {
+    // The owned flag is written first, so that the balance's save takes both.
+    const auto grant = [stt] { CharacterServices().SaveUnlockChar(stt, true); };
+    if (gold ? menu->PayGoldFor(due, grant) : menu->PayKCFor(due, grant)) {
       BuyHeroes(stt);
       MenuAnalytics::Send("Buy Hero " + veld::text::formatInt(stt - 1) + " Success");
       if (sale) veld::prefs().setInt(Keys::isSaleHeres, 0);
@@ -238,11 +240,22 @@ void ShopManager::OnClickBuyTranform() {
   if (!menu) return;
   menu->PlaySoundClick();
   veld::PreferenceStore& store = veld::prefs();
-  const std::int32_t stored = store.getInt(PlayerConstant::KEYGAME::idHero);
-  const std::int32_t price = TransformPrice(menu->idHero);
+  // The hero the showcase offers, at its own price: the shop's showcase, or
+  // the hero centred on the hero screen.
+  HUDSelectHero* select = menu->hudselect.get();
+  const std::int32_t hero = menu->checkShowTransform == 1 ? menu->sttHeroShop : (select ? select->SttHero : -1);
+  const std::int32_t price = TransformPrice(hero);
   if (price < 0) return;
   veld::SceneObject* message = menu->Popup(PopupChild::kMessage);
-  if (!menu->PayKC(price)) {
+  // The transformation and its mission are written first and saved with the balance.
+  const auto grant = [&store, hero] {
+    CharacterServices().SaveUnlockTranform(hero, true);
+    if (!store.hasKey(Missions::mission5)) {
+      store.setInt(Missions::mission5, 1);
+      store.setInt(Missions::mission5Gifted, 0);
+    }
+  };
+  if (!menu->PayKCFor(price, grant)) {
     checkShop = 1;
     if (message) {
       message->setActive(true);
@@ -258,17 +271,11 @@ void ShopManager::OnClickBuyTranform() {
     message->setActive(true);
     for (std::size_t c = 0; c < message->childCount(); ++c) message->child(c)->setActive(c <= MessageChild::kText);
   }
-  if (HUDSelectHero* select = menu->hudselect.get()) show(select->btnBuyTransform.get(), false);
+  if (select) show(select->btnBuyTransform.get(), false);
   if (veld::Text* t = txt_Infors.get()) t->setText(Infor::inforOK_BuyTranform);
-  CharacterServices().SaveUnlockTranform(stored, true);
   if (veld::SceneObject* showcase = menu->Popup(PopupChild::kShowcase))
     show(showcase->child(Veldrun::Menu::ShowHangChild::kOffer), false);
-  if (!store.hasKey(Missions::mission5)) {
-    store.setInt(Missions::mission5, 1);
-    store.setInt(Missions::mission5Gifted, 0);
-  }
-  store.save();
-  MenuAnalytics::Send("Buy Success Heroes " + veld::text::formatInt(menu->idHero) + " Transform");
+  MenuAnalytics::Send("Buy Success Heroes " + veld::text::formatInt(hero) + " Transform");
 }
 
 // ---------------- emblems ----------------
@@ -281,9 +288,8 @@ void ShopManager::OnClickBuyEquip() {
   const std::int32_t price = EmblemPrice(emblem);
   // An emblem owned already is not sold again.
   if (price >= 0 && !ItemServices().getItemEquipById(emblem).unlock) {
-    if (menu->PayGold(price)) {
-      ItemServices().SaveUnlockItem(emblem, true);
-      veld::prefs().save();
+    // The owned flag is written first and saved with the balance.
+    if (menu->PayGoldFor(price, [emblem] { ItemServices().SaveUnlockItem(emblem, true); })) {
       ShowOk(kEmblemBought);
       shelf->ShowEmblemBought();
     } else {
@@ -320,9 +326,15 @@ void ShopManager::IncreaseTTChar() {
   HUDMenu* menu = hudMenu.get();
   if (!menu) return;
   menu->PlaySoundClick();
+  // No stat group chosen raises nothing: charging for it would report a
+  // success that bought nothing.
+  if (iconSelectedTT < 1 || iconSelectedTT > 6) {
+    veld::log::warning("ShopManager: a stat upgrade with no stat group chosen is refused");
+    return;
+  }
   const std::int32_t m = std::clamp(countOnceUpgrade, 1, kMultiplierMax);
   const std::int32_t cost = SaturatingMul(m, GlobalData::Price::prTTChar);
-  if (!menu->PayGold(cost)) {
+  if (menu->gold < cost) {
     show(menu->Popup(PopupChild::kStatUpgrade), false);
     show(menu->Popup(PopupChild::kNoGold), true);
     return;
@@ -335,11 +347,13 @@ void ShopManager::IncreaseTTChar() {
     sum += *stats[k];
   }
   const std::int32_t level = LevelOf(sum, menu->pointDefault);
-  veld::PreferenceStore& store = veld::prefs();
-  CharacterServices().SaveVariablesChar(store.getInt(PlayerConstant::KEYGAME::idHero), menu->health, menu->mana,
-                                        static_cast<float>(menu->armor), static_cast<float>(menu->resist),
-                                        static_cast<float>(menu->melee), static_cast<float>(menu->spell), level);
-  store.save();
+  // The stats first, then the balance, whose save takes both.
+  menu->PayGoldFor(cost, [menu, level] {
+    CharacterServices().SaveVariablesChar(veld::prefs().getInt(PlayerConstant::KEYGAME::idHero), menu->health,
+                                          menu->mana, static_cast<float>(menu->armor),
+                                          static_cast<float>(menu->resist), static_cast<float>(menu->melee),
+                                          static_cast<float>(menu->spell), level);
+  });
   if (HUDSelectHero* select = menu->hudselect.get())
     for (std::size_t k = 0; k < 6 && k < select->lst_VariableChar.size(); ++k)
       setLabel(select->lst_VariableChar[k].get(), *stats[k]);

@@ -13,6 +13,7 @@
 
 namespace veld {
 class SceneObject;
+class Text;
 }
 
 class QV_Interface : public veld::Component {
@@ -54,6 +55,8 @@ class QV_Interface : public veld::Component {
   // Game-service buttons: no game service is connected.
   void ShowLeaderboard() {}
   void ShowAchievement() {}
+  // The multiplayer panel's rank label: no rank service is connected, so it stays as it is.
+  void GetRank(veld::Text& /*txt_Rank*/) {}
   void EnablePushPopup();
   void ClickDownloadGame();
   void UnlockAchie(int idmission);

@@ -9,6 +9,7 @@
 
 #include "engine/ui/image.h"
 #include "game/fight/game_view.h"
+#include "game/menu/menu_controller.h"
 #include "tests/content/menu_scene.h"
 
 namespace {
@@ -97,7 +98,10 @@ TEST_F(MenuHandOver, TheOtherModesWriteTheirKeyAndFadeForLonger) {
          m.sttBossInFightPlay = 6;
          m.OnClickStartFightPlay();
        }},
-      {"multiplay", "idBossMultiPlayer", [](HUDMenu& m) { m.OnClickStartMulti(); }},
+      {"multiplay", "idBossMultiPlayer", [](HUDMenu& m) {
+         m.menu_Controller->idBossSelected = 6;  // found by the match-making
+         m.OnClickStartMulti();
+       }},
   };
   for (const Row& r : rows) {
     fresh();

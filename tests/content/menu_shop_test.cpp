@@ -15,6 +15,7 @@
 #include "game/platform/qv_interface.h"
 #include "engine/physics/collider.h"
 #include "game/menu/controll_global.h"
+#include "game/menu/hud_select_hero.h"
 #include "game/menu/itemheroes_buy.h"
 #include "game/menu/shop_manager.h"
 #include "tests/content/menu_scene.h"
@@ -23,16 +24,6 @@ namespace {
 
 using namespace Veldrun::Menu;
 using menu_test::MenuScene;
-
-// The hero screen's emblem side, as the shop sees it.
-class ShelfStub : public veld::Component, public IEmblemShelf {
- public:
-  std::int32_t chosen = 0;
-  int bought = 0, refreshed = 0;
-  std::int32_t ChosenEmblem() const override { return chosen; }
-  void ShowEmblemBought() override { ++bought; }
-  void CheckItemUnlock() override { ++refreshed; }
-};
 
 struct MenuShop : MenuScene {
   ShopManager* shop() const { return comp<ShopManager>("HUD"); }
@@ -165,38 +156,48 @@ TEST_F(MenuShop, TheOfferPanelShowsThePriceItChargesAndItsPurchaseEndsTheOffer) 
   EXPECT_EQ(comp<veld::Image>("pn_SaleHeroes/Body/img_GoldKCinBtn")->sprite, "Sprites/Icons/gem");
 }
 
+// The shelf is the hero screen itself: its chosen emblem, its buy and
+// upgrade buttons after a purchase, and its slot marks, refreshed after
+// every press (a slot's lock put back up shows whether they were).
 TEST_F(MenuShop, TheEmblemMessageSaysWhatHappened) {
   pastTutorial(1, 25000, 50);
   untilOpen();
-  auto& shelf = at("pn_selectHero")->addComponent<ShelfStub>();
-  shelf.chosen = 2;  // 20000 gold
-  shop()->OnClickBuyEquip();
+  HUDSelectHero& shelf = *comp<HUDSelectHero>("pn_selectHero");
+  auto slot = [&](int emblem) { return shelf.lstItem_Equip[static_cast<std::size_t>(emblem - 1)].get(); };
+  auto buy = [&](int emblem) {
+    shelf.idItemEquip = emblem;
+    slot(1)->child(EmblemSlotChild::kLock)->setActive(true);
+    shelf.btn_Buy->setActive(true);
+    shelf.btn_Upgrade->setActive(false);
+    shop()->OnClickBuyEquip();
+    EXPECT_FALSE(slot(1)->child(EmblemSlotChild::kLock)->activeSelf()) << emblem << ": the marks are refreshed";
+  };
+  buy(2);  // 20000 gold
   EXPECT_EQ(menu()->gold, 5000);
   EXPECT_EQ(saved().getInt("keygold"), 5000);
   EXPECT_EQ(saved().getString("equipUnlock2"), "True");
-  EXPECT_EQ(shelf.bought, 1);
-  EXPECT_EQ(shelf.refreshed, 1);
+  EXPECT_FALSE(shelf.btn_Buy->activeSelf());
+  EXPECT_TRUE(shelf.btn_Upgrade->activeSelf());
+  EXPECT_FALSE(slot(2)->child(EmblemSlotChild::kLock)->activeSelf());
   EXPECT_EQ(buttons(), (std::vector<bool>{true, false, false, false}));
   const std::string success = messageText();
   EXPECT_NE(success, "Not Enough Gold !!!");
   EXPECT_NE(success, "");
-  shelf.chosen = 3;  // 30000: refused
-  shop()->OnClickBuyEquip();
+  buy(3);  // 30000: refused
   EXPECT_EQ(messageText(), "Not Enough Gold !!!");
   EXPECT_EQ(buttons(), (std::vector<bool>{true, false, false, false})) << "no go-to-shop button";
   EXPECT_EQ(shop()->checkShop, 0);
+  EXPECT_TRUE(shelf.btn_Buy->activeSelf()) << "a refusal shows no purchase";
   // The failure's text must not stay for the next success.
   menu()->AddGold(40000);
-  shop()->OnClickBuyEquip();
+  buy(3);
   EXPECT_EQ(messageText(), success);
   EXPECT_EQ(saved().getString("equipUnlock3"), "True");
   // An owned emblem is not sold again; emblem 1 is free and owned from the start.
   const std::int32_t before = menu()->gold;
-  shop()->OnClickBuyEquip();
-  shelf.chosen = 1;
-  shop()->OnClickBuyEquip();
+  buy(3);
+  buy(1);
   EXPECT_EQ(menu()->gold, before);
-  EXPECT_EQ(shelf.refreshed, 5) << "the marks are refreshed in every case";
 }
 
 TEST_F(MenuShop, TheStatUpgradeMultiplierCostStatsAndLevel) {
@@ -248,6 +249,7 @@ TEST_F(MenuShop, TheTransformationIsPaidInGemsAndSaved) {
   untilOpen();
   menu()->idHero = 2;  // chosen on the hero screen: 450 gems
   store.setInt("idHero", 2);
+  comp<HUDSelectHero>("pn_selectHero")->SttHero = 2;  // and the one its showcase offers
   lines.clear();
   shop()->OnClickBuyTranform();
   EXPECT_EQ(menu()->KC, 10);

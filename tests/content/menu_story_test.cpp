@@ -153,6 +153,9 @@ TEST_F(MenuStory, ChoosingTheCurrentOrALockedIconChangesNothing) {
 // Icons scrolled out of the board's window take no presses.
 TEST_F(MenuStory, OnlyTheIconsInsideTheWindowTakeTaps) {
   board(5);  // scrolled to 0.125: the first column lies left of the window
+  // The mode buttons lie over the window's left margin and take presses
+  // there; put them away so that the tap meets only the clipped icon.
+  for (const char* mode : {"btnStoryPlay", "btnFightPlay", "btnMultiPlay"}) at(mode)->setActive(false);
   ASSERT_TRUE(tap("Canvas/pn_StoryPlay/BossScroll/gridBossInStory/Boss_00/Press"));
   EXPECT_EQ(menu()->idBossCurrent, 5) << "the tap landed outside the window";
   ASSERT_TRUE(tap("Canvas/pn_StoryPlay/BossScroll/gridBossInStory/Boss_02/Press"));

@@ -91,6 +91,10 @@ TEST_F(Program, BadArgumentsSayOneLineAndTouchNoDataFolder) {
       {"--date", "tomorrow"},
       {"--ad-rewarded", "watch,maybe"},
       {"--ad-interstitial", "late"},
+      {"--renderer", "vulkan"},
+      {"--renderer"},
+      {"--frame-stats", ""},
+      {"--frame-stats", "stats.tsv"},  // with --headless: no window to time
       {"--bogus"},
   };
   const fs::path home = dir_ / "home";

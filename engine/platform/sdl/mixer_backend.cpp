@@ -9,6 +9,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/resample.h"
 #include "engine/log/log.h"
 
 namespace veld {
@@ -69,6 +70,8 @@ MixerBackend::~MixerBackend() {
   Mix_HaltChannel(-1);
   for (auto& [id, v] : voices_)
     if (v.tail) Mix_FreeChunk(v.tail);
+  for (auto& [key, p] : pitched_)
+    if (p.chunk) Mix_FreeChunk(p.chunk);
   for (auto& [path, c] : clips_)
     if (c.chunk) Mix_FreeChunk(c.chunk);
   Mix_CloseAudio();
@@ -94,6 +97,8 @@ bool MixerBackend::open() {
   if (Mix_QuerySpec(&freq, &format, &channels)) {
     frameBytes_ = static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8) * channels;
     bytesPerSecond_ = freq * frameBytes_;
+    sixteenBit_ = SDL_AUDIO_BITSIZE(format) == 16 && channels > 0;
+    channels_ = channels;
   }
   channelUsed_.assign(static_cast<std::size_t>(Mix_AllocateChannels(32)), false);
   return true;
@@ -139,16 +144,34 @@ void MixerBackend::applyVolume(const Voice& v) const {
   Mix_Volume(v.channel, static_cast<int>(std::lround(vol * MIX_MAX_VOLUME)));
 }
 
+Mix_Chunk* MixerBackend::pitched(const Voice& v) {
+  const float pitch = v.settings.pitch;
+  const int hundredths = std::isfinite(pitch) ? static_cast<int>(std::lround(pitch * 100)) : 100;
+  if (hundredths == 100 || hundredths <= 0 || !sixteenBit_) return v.clip->chunk;
+  auto [it, made] = pitched_.try_emplace({v.clipPath, hundredths});
+  PitchedClip& p = it->second;
+  if (made) {
+    const auto* raw = reinterpret_cast<const std::int16_t*>(v.clip->chunk->abuf);
+    p.samples = resampleForPitch({raw, v.clip->chunk->alen / sizeof(std::int16_t)}, channels_,
+                                 static_cast<float>(hundredths) / 100.0f);
+    p.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(p.samples.data()),
+                                static_cast<Uint32>(p.samples.size() * sizeof(std::int16_t)));
+  }
+  return p.chunk ? p.chunk : v.clip->chunk;
+}
+
 void MixerBackend::start(Voice& v, float from) {
   halt(v);
   v.position = 0;
   if (!v.clip || !v.clip->chunk) return;
-  Mix_Chunk* chunk = v.clip->chunk;
+  Mix_Chunk* chunk = pitched(v);
+  const float speed = chunk == v.clip->chunk ? 1.0f : v.settings.pitch;
   from = std::max(0.0f, from);
   if (from > 0 && bytesPerSecond_ > 0) {
-    // Starting part-way: a chunk that points into the clip's samples.
-    const Uint32 offset = static_cast<Uint32>(from * static_cast<float>(bytesPerSecond_)) / static_cast<Uint32>(frameBytes_) *
-                          static_cast<Uint32>(frameBytes_);
+    // Starting part-way: a chunk that points into the clip's samples (a
+    // pitched copy is `speed` times shorter).
+    const Uint32 offset = static_cast<Uint32>(from / speed * static_cast<float>(bytesPerSecond_)) /
+                          static_cast<Uint32>(frameBytes_) * static_cast<Uint32>(frameBytes_);
     if (offset >= chunk->alen) return;
     v.tail = Mix_QuickLoad_RAW(chunk->abuf + offset, chunk->alen - offset);
     if (!v.tail) return;
@@ -201,7 +224,13 @@ void MixerBackend::setVolume(VoiceId voice, float volume) {
   applyVolume(v);
 }
 
-void MixerBackend::setPitch(VoiceId voice, float pitch) { voices_[voice].settings.pitch = pitch; }
+void MixerBackend::setPitch(VoiceId voice, float pitch) {
+  Voice& v = voices_[voice];
+  if (v.settings.pitch == pitch) return;
+  v.settings.pitch = pitch;
+  // A playing voice goes on at the new pitch from where it is.
+  if (isPlaying(voice)) start(v, v.position);
+}
 
 void MixerBackend::seek(VoiceId voice, float seconds) {
   auto it = voices_.find(voice);
@@ -231,7 +260,8 @@ void MixerBackend::advance(float unscaledSeconds) {
       v.position = 0;
       continue;
     }
-    v.position += unscaledSeconds;
+    const float pitch = v.settings.pitch;
+    v.position += unscaledSeconds * (sixteenBit_ && std::isfinite(pitch) && pitch > 0 ? pitch : 1.0f);
     if (v.clip && v.clip->length > 0 && v.settings.loop) v.position = std::fmod(v.position, v.clip->length);
   }
 }

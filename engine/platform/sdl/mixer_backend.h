@@ -2,13 +2,16 @@
 // Sound through SDL_mixer: each voice plays on a mixer channel of its own
 // while it sounds; clips are loaded from the packaged files once and kept.
 // The sound device opens with the first play (a screen without sound never
-// holds it) and closes with the backend. The mixer cannot change speed, so
-// pitch is kept but not heard.
+// holds it) and closes with the backend. The mixer cannot change speed: a
+// voice at another pitch plays a resampled copy of its clip (kept per pitch).
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <cstdint>
+#include <map>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/audio_backend.h"
@@ -49,16 +52,26 @@ class MixerBackend : public AudioBackend {
   // Opens the device once; false (one warning) when there is none.
   bool open();
   const Clip* load(const std::string& path);
+  // The voice's clip at its pitch: the clip itself at pitch 1 (or when the
+  // device's samples are not 16-bit), else a resampled copy made once.
+  Mix_Chunk* pitched(const Voice& v);
   void start(Voice& v, float from);
   void halt(Voice& v);
   void applyVolume(const Voice& v) const;
   int freeChannel();
 
   std::unordered_map<std::string, Clip> clips_;
+  struct PitchedClip {
+    std::vector<std::int16_t> samples;
+    Mix_Chunk* chunk = nullptr;  // a view of `samples`
+  };
+  std::map<std::pair<std::string, int>, PitchedClip> pitched_;  // by clip and pitch in hundredths
+  bool sixteenBit_ = false;
   std::unordered_map<VoiceId, Voice> voices_;
   std::vector<bool> channelUsed_;
   int bytesPerSecond_ = 0;
   int frameBytes_ = 4;
+  int channels_ = 2;
   bool opened_ = false;
   bool failed_ = false;
 };

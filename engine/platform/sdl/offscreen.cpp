@@ -15,40 +15,61 @@ Pixels::Rgb Pixels::at(int x, int y) const {
   return {static_cast<int>((p >> 16) & 255), static_cast<int>((p >> 8) & 255), static_cast<int>(p & 255)};
 }
 
-std::optional<Pixels> renderOffscreen(const DrawList& list, int width, int height, std::string& error) {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!surface) {
-    error = SDL_GetError();
-    return std::nullopt;
+struct OffscreenCanvas::Impl {
+  SDL_Surface* surface = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  bool ttf = false;
+  std::unique_ptr<SdlDrawer> drawer;
+  ~Impl() {
+    drawer.reset();
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (surface) SDL_FreeSurface(surface);
+    if (surface) IMG_Quit();
+    if (ttf) TTF_Quit();
   }
-  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-  if (!renderer) {
+};
+
+OffscreenCanvas::OffscreenCanvas(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+OffscreenCanvas::~OffscreenCanvas() = default;
+
+std::unique_ptr<OffscreenCanvas> OffscreenCanvas::open(int width, int height, std::string& error, DrawShortcuts shortcuts) {
+  auto impl = std::make_unique<Impl>();
+  impl->surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!impl->surface) {
     error = SDL_GetError();
-    SDL_FreeSurface(surface);
-    return std::nullopt;
+    return nullptr;
   }
-  SDL_RenderSetLogicalSize(renderer, static_cast<int>(kReferenceScreen.x), static_cast<int>(kReferenceScreen.y));
-  const bool ttf = TTF_Init() == 0;
   IMG_Init(IMG_INIT_PNG);
-  std::optional<Pixels> out;
-  {
-    SdlDrawer drawer(renderer);
-    drawer.draw(list);
-    SDL_RenderFlush(renderer);
-    Pixels px;
-    px.width = width;
-    px.height = height;
-    px.argb.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, px.argb.data(), width * 4) == 0)
-      out = std::move(px);
-    else
-      error = SDL_GetError();
+  impl->renderer = SDL_CreateSoftwareRenderer(impl->surface);
+  if (!impl->renderer) {
+    error = SDL_GetError();
+    return nullptr;
   }
-  SDL_DestroyRenderer(renderer);
-  SDL_FreeSurface(surface);
-  IMG_Quit();
-  if (ttf) TTF_Quit();
-  return out;
+  SDL_RenderSetLogicalSize(impl->renderer, static_cast<int>(kReferenceScreen.x), static_cast<int>(kReferenceScreen.y));
+  impl->ttf = TTF_Init() == 0;
+  impl->drawer = std::make_unique<SdlDrawer>(impl->renderer, shortcuts);
+  return std::unique_ptr<OffscreenCanvas>(new OffscreenCanvas(std::move(impl)));
+}
+
+std::optional<Pixels> OffscreenCanvas::draw(const DrawList& list, std::string& error) {
+  impl_->drawer->draw(list);
+  SDL_RenderFlush(impl_->renderer);
+  Pixels px;
+  px.width = impl_->surface->w;
+  px.height = impl_->surface->h;
+  px.argb.resize(static_cast<std::size_t>(px.width) * static_cast<std::size_t>(px.height));
+  if (SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, px.argb.data(), px.width * 4) != 0) {
+    error = SDL_GetError();
+    return std::nullopt;
+  }
+  return px;
+}
+
+DrawCounts OffscreenCanvas::counts() const { return impl_->drawer->counts(); }
+
+std::optional<Pixels> renderOffscreen(const DrawList& list, int width, int height, std::string& error) {
+  auto canvas = OffscreenCanvas::open(width, height, error);
+  return canvas ? canvas->draw(list, error) : std::nullopt;
 }
 
 bool savePng(const Pixels& pixels, const std::filesystem::path& file, std::string& error) {

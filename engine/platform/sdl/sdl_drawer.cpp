@@ -35,11 +35,19 @@ constexpr float kBoldFrom = kBoldFromPixels;
 
 }  // namespace
 
-SdlDrawer::SdlDrawer(SDL_Renderer* renderer) : renderer_(renderer), atlas_(renderer), text_(atlas_) {}
+SdlDrawer::SdlDrawer(SDL_Renderer* renderer, DrawShortcuts shortcuts)
+    : renderer_(renderer), shortcuts_(shortcuts), atlas_(renderer), text_(atlas_) {}
 
 SdlDrawer::~SdlDrawer() {
+  forgetBackdrops();
   for (auto& [path, r] : sprites_)
     if (r.own && r.texture) SDL_DestroyTexture(r.texture);
+}
+
+void SdlDrawer::forgetBackdrops() {
+  for (auto& [group, b] : backdrops_)
+    if (b.texture) SDL_DestroyTexture(b.texture);
+  backdrops_.clear();
 }
 
 void SdlDrawer::loadNewSprites(const std::vector<const DrawItem*>& items) {
@@ -121,8 +129,10 @@ void SdlDrawer::draw(const DrawList& list) {
   const std::vector<const DrawItem*> items = list.sorted();
   loadNewSprites(items);
   clear(list.camera);
+  counts_.composedLayers = 0;
   bool clipping = false;
-  for (const DrawItem* item : items) {
+  for (std::size_t i = 0; i < items.size();) {
+    const DrawItem* item = items[i];
     // A scrolling viewport shows its content inside its own rectangle only.
     if (item->clipped) {
       const SDL_Rect r{static_cast<int>(std::floor(item->clipMin.x)), static_cast<int>(std::floor(item->clipMin.y)),
@@ -134,10 +144,84 @@ void SdlDrawer::draw(const DrawList& list) {
       SDL_RenderSetClipRect(renderer_, nullptr);
       clipping = false;
     }
+    if (!item->clipped) {
+      if (const std::size_t n = drawBackdrop(items, i, list.camera)) {
+        i += n;
+        continue;
+      }
+    }
     drawItem(*item, list.camera);
+    ++i;
   }
   if (clipping) SDL_RenderSetClipRect(renderer_, nullptr);
   text_.endFrame();
+}
+
+std::size_t SdlDrawer::drawBackdrop(const std::vector<const DrawItem*>& items, std::size_t from, const CameraView& cam) {
+  const DrawItem& base = *items[from];
+  // Composed over an opaque lowest layer the picture is opaque too; over a
+  // transparent one its colours would not blend as the layers do.
+  if (!shortcuts_.compose || base.backdrop == 0 || base.kind != DrawKind::Sprite || !base.opaque || base.rotation != 0 ||
+      base.fill != FillMethod::None || toSdl(base.color).a != 255)
+    return 0;
+  const auto together = [&](const DrawItem& i) {
+    return i.kind == DrawKind::Sprite && !i.clipped && i.backdrop == base.backdrop && i.space == base.space && i.rotation == 0 &&
+           i.fill == FillMethod::None && i.center.x == base.center.x && i.center.y == base.center.y &&
+           i.size.x == base.size.x && i.size.y == base.size.y && sprite(i.sprite) != nullptr;
+  };
+  std::size_t end = from;
+  while (end < items.size() && together(*items[end])) ++end;
+  if (end - from < 2) return 0;
+  const SdlAtlas::Region* lowest = sprite(base.sprite);
+  std::string key;
+  for (std::size_t k = from; k < end; ++k) {
+    const DrawItem& i = *items[k];
+    const SDL_Color c = toSdl(i.color);
+    key += i.sprite + '|' + std::to_string(c.r) + ',' + std::to_string(c.g) + ',' + std::to_string(c.b) + ',' +
+           std::to_string(c.a) + (i.flipX ? "<" : ">");
+  }
+  Backdrop& b = backdrops_[base.backdrop];
+  if (b.key != key || !b.texture) {
+    // Composed at the lowest layer's own size, each layer mapped onto the whole picture.
+    if (b.texture && (b.width != lowest->width || b.height != lowest->height)) {
+      SDL_DestroyTexture(b.texture);
+      b.texture = nullptr;
+    }
+    if (!b.texture)
+      b.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, lowest->width, lowest->height);
+    b.width = lowest->width;
+    b.height = lowest->height;
+    b.key.clear();
+    if (!b.texture || SDL_SetRenderTarget(renderer_, b.texture) != 0) {
+      if (b.texture) SDL_DestroyTexture(b.texture);
+      b.texture = nullptr;
+      return 0;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    const float w = static_cast<float>(b.width), h = static_cast<float>(b.height);
+    for (std::size_t k = from; k < end; ++k) {
+      const DrawItem& i = *items[k];
+      quad(sprite(i.sprite), {w / 2, h / 2}, {w / 2, h / 2}, 0, toSdl(i.color), i.flipX, FillMethod::None, 1, k == from);
+    }
+    SDL_SetRenderTarget(renderer_, nullptr);
+    b.key = key;
+    ++counts_.compositions;
+  }
+  SdlAtlas::Region picture;
+  picture.texture = b.texture;
+  picture.width = b.width;
+  picture.height = b.height;
+  const bool world = base.space == DrawSpace::World;
+  const SDL_FPoint ppu = world ? pixelsPerUnit(cam) : SDL_FPoint{1, 1};
+  const Vec2 at = world ? worldToScreen(cam, {base.center.x, base.center.y, 0}) : base.center;
+  const SDL_FPoint half{std::fabs(base.size.x) * ppu.x * 0.5f, std::fabs(base.size.y) * ppu.y * 0.5f};
+  if (!std::isfinite(at.x) || !std::isfinite(at.y) || !std::isfinite(half.x) || !std::isfinite(half.y)) return end - from;
+  quad(&picture, {at.x, at.y}, half, 0, SDL_Color{255, 255, 255, 255}, false, FillMethod::None, 1, true);
+  counts_.composedLayers += end - from;
+  return end - from;
 }
 
 void SdlDrawer::drawItem(const DrawItem& item, const CameraView& cam) {
@@ -159,7 +243,7 @@ void SdlDrawer::drawItem(const DrawItem& item, const CameraView& cam) {
   switch (item.kind) {
     case DrawKind::Sprite:
       quad(item.sprite.empty() ? nullptr : sprite(item.sprite), c, half, item.rotation, color, item.flipX, item.fill,
-           item.fillAmount);
+           item.fillAmount, shortcuts_.opaque && item.opaque && color.a == 255);
       break;
     case DrawKind::Rect:
       quad(nullptr, c, half, item.rotation, color, false, item.fill, item.fillAmount);
@@ -177,14 +261,26 @@ void SdlDrawer::drawItem(const DrawItem& item, const CameraView& cam) {
 }
 
 void SdlDrawer::quad(const SdlAtlas::Region* image, SDL_FPoint c, SDL_FPoint half, float rotationDeg, SDL_Color color,
-                     bool flipX, FillMethod fill, float amount) {
+                     bool flipX, FillMethod fill, float amount, bool opaque) {
   if (half.x <= 0 || half.y <= 0) return;
   amount = std::isfinite(amount) ? std::clamp(amount, 0.0f, 1.0f) : 0.0f;
   if (fill != FillMethod::None && amount <= 0) return;
-  vertices_.clear();
-  indices_.clear();
   const float rad = rotationDeg * kDegToRad;
   const float cs = std::cos(rad), sn = std::sin(rad);
+  // The area drawn on: the screen, or the whole picture being composed into.
+  SDL_FPoint area = {kReferenceScreen.x, kReferenceScreen.y};
+  if (SDL_Texture* target = SDL_GetRenderTarget(renderer_)) {
+    int w = 0, h = 0;
+    SDL_QueryTexture(target, nullptr, nullptr, &w, &h);
+    area = {static_cast<float>(w), static_cast<float>(h)};
+  }
+  // Nothing of it shows: nothing to draw.
+  const float reachX = std::fabs(cs) * half.x + std::fabs(sn) * half.y, reachY = std::fabs(sn) * half.x + std::fabs(cs) * half.y;
+  if (shortcuts_.cut && (c.x + reachX <= 0 || c.x - reachX >= area.x || c.y + reachY <= 0 || c.y - reachY >= area.y)) return;
+  // An upright rectangle is cut to the area: no pixel past its edges is shaded.
+  const bool clip = shortcuts_.cut && rotationDeg == 0;
+  vertices_.clear();
+  indices_.clear();
   // Local points have y up and span [-half, half]; the screen has y down.
   const auto vertex = [&](float x, float y) {
     // SDL refuses the whole shape for a coordinate a rounding error outside 0..1.
@@ -197,6 +293,12 @@ void SdlDrawer::quad(const SdlAtlas::Region* image, SDL_FPoint c, SDL_FPoint hal
     return static_cast<int>(vertices_.size() - 1);
   };
   const auto rect = [&](float x0, float y0, float x1, float y1) {
+    if (clip) {
+      // Local y is up: the screen's top edge is y = c.y, its bottom c.y - height.
+      x0 = std::max(x0, -c.x), x1 = std::min(x1, area.x - c.x);
+      y0 = std::max(y0, c.y - area.y), y1 = std::min(y1, c.y);
+      if (x0 >= x1 || y0 >= y1) return;
+    }
     const int a = vertex(x0, y1), b = vertex(x1, y1), d = vertex(x1, y0), e = vertex(x0, y0);
     indices_.insert(indices_.end(), {a, b, d, a, d, e});
   };
@@ -241,8 +343,22 @@ void SdlDrawer::quad(const SdlAtlas::Region* image, SDL_FPoint c, SDL_FPoint hal
       break;
     }
   }
-  SDL_RenderGeometry(renderer_, image ? image->texture : nullptr, vertices_.data(), static_cast<int>(vertices_.size()),
-                     indices_.data(), static_cast<int>(indices_.size()));
+  if (indices_.empty()) return;
+  SDL_Texture* texture = image ? image->texture : nullptr;
+  if (opaque) {
+    if (texture)
+      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    else
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  }
+  SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                     static_cast<int>(indices_.size()));
+  if (opaque) {
+    if (texture)
+      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    else
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  }
 }
 
 void SdlDrawer::disc(SDL_FPoint c, SDL_FPoint half, SDL_Color color) {

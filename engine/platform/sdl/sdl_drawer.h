@@ -2,7 +2,10 @@
 // Turns a DrawList into pixels with an SDL renderer: sprites from the
 // packaged PNG files (loaded once, small ones into the shared atlas), plain
 // shapes, text through SDL_ttf (cached per string and pixel size), partial
-// fills.
+// fills. On a renderer that shades every pixel on the CPU the pixels drawn
+// are the cost, so by default nothing is drawn past the screen's edges,
+// opaque sprites are drawn without blending and the layers of a backdrop
+// are composed once into one picture.
 #include <SDL.h>
 
 #include <cstdint>
@@ -11,6 +14,7 @@
 #include <vector>
 
 #include "engine/render/draw_list.h"
+#include "engine/platform/sdl/offscreen.h"
 #include "engine/platform/sdl/sdl_atlas.h"
 #include "engine/platform/sdl/sdl_text.h"
 
@@ -18,13 +22,17 @@ namespace veld {
 
 class SdlDrawer {
  public:
-  explicit SdlDrawer(SDL_Renderer* renderer);
+  explicit SdlDrawer(SDL_Renderer* renderer, DrawShortcuts shortcuts = {});
   ~SdlDrawer();
   SdlDrawer(const SdlDrawer&) = delete;
   SdlDrawer& operator=(const SdlDrawer&) = delete;
 
   // Clears to the camera's background and draws every item in order.
   void draw(const DrawList& list);
+  // Composed backdrops live in textures a renderer can lose (a device
+  // reset); they are composed again when next drawn.
+  void forgetBackdrops();
+  DrawCounts counts() const { return counts_; }
 
  private:
   // Null when the sprite is not packaged or cannot be read.
@@ -32,16 +40,29 @@ class SdlDrawer {
   // Reads the PNG files of sprites seen for the first time, several at once.
   void loadNewSprites(const std::vector<const DrawItem*>& items);
   void clear(const CameraView& cam);
+  // Draws the backdrop run starting at items[from] as one composed picture;
+  // the number of items it stood for, 0 when they are drawn one by one.
+  std::size_t drawBackdrop(const std::vector<const DrawItem*>& items, std::size_t from, const CameraView& cam);
   void drawItem(const DrawItem& item, const CameraView& cam);
   void drawText(const DrawItem& item, SDL_FPoint center, float pixelsPerUnit);
   // A rectangle of half-size `half` (screen pixels) centred on `center`,
   // textured with `image` (null: plain colour), partly shown by `fill`.
+  // `opaque` draws it without blending.
   void quad(const SdlAtlas::Region* image, SDL_FPoint center, SDL_FPoint half, float rotationDeg, SDL_Color color,
-            bool flipX, FillMethod fill, float amount);
+            bool flipX, FillMethod fill, float amount, bool opaque = false);
   void disc(SDL_FPoint center, SDL_FPoint half, SDL_Color color);
   void line(SDL_FPoint a, SDL_FPoint b, float thickness, SDL_Color color);
 
+  struct Backdrop {
+    std::string key;  // the layers' sprites, tints and mirroring it was composed from
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+  };
+
   SDL_Renderer* renderer_;
+  DrawShortcuts shortcuts_;
+  DrawCounts counts_;
+  std::unordered_map<int, Backdrop> backdrops_;
   SdlAtlas atlas_;
   std::unordered_map<std::string, SdlAtlas::Region> sprites_;  // null texture: not packaged or unreadable
   SdlText text_;

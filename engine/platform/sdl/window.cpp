@@ -72,9 +72,13 @@ std::unique_ptr<Window> Window::open(const WindowSettings& settings, std::string
   // The first click on an unfocused window is a press like any other.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-  // OpenGL ES 2 draws the merged batches fastest where it exists (SDL falls
-  // back to its usual choice otherwise); SDL_RENDER_DRIVER still overrides.
-  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
+  // Desktop OpenGL draws a fight frame fastest where every pixel is shaded
+  // on the CPU (Mesa's llvmpipe: about half the time of OpenGL ES 2, see
+  // docs/decisions.md); SDL falls back to its usual choice where it is
+  // missing. SDL_RENDER_DRIVER still overrides the default, the renderer
+  // setting overrides both.
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+  if (!settings.renderer.empty()) SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, settings.renderer.c_str(), SDL_HINT_OVERRIDE);
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error = std::string("cannot start the video system: ") + SDL_GetError();
@@ -89,6 +93,8 @@ std::unique_ptr<Window> Window::open(const WindowSettings& settings, std::string
     error = "no display to open a window on (is DISPLAY set?)";
     return nullptr;
   }
+  // SDL's 2D drawing never tests depth: a depth buffer would only cost memory and clears.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   impl->window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                   static_cast<int>(kReferenceScreen.x), static_cast<int>(kReferenceScreen.y),
                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -104,8 +110,11 @@ std::unique_ptr<Window> Window::open(const WindowSettings& settings, std::string
     return nullptr;
   }
   SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(impl->renderer, &info) == 0)
+  if (SDL_GetRendererInfo(impl->renderer, &info) == 0) {
     log::info(std::string("Video: ") + SDL_GetCurrentVideoDriver() + ", renderer: " + info.name);
+    if (!settings.renderer.empty() && settings.renderer != info.name)
+      log::warning("The renderer " + settings.renderer + " is not available here; drawing with " + info.name);
+  }
   SDL_RenderSetLogicalSize(impl->renderer, static_cast<int>(kReferenceScreen.x), static_cast<int>(kReferenceScreen.y));
   impl->image = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
   if (!impl->image) log::warning(std::string("PNG loading is unavailable: ") + IMG_GetError());
@@ -155,6 +164,11 @@ void Window::pollEvents(Input& in, Runtime& rt) {
       case SDL_KEYUP:
         if (auto k = keyOf(e.key.keysym.scancode)) in.keyUp(*k);
         break;
+      // The renderer lost its target textures: the backdrops are composed again.
+      case SDL_RENDER_TARGETS_RESET:
+      case SDL_RENDER_DEVICE_RESET:
+        impl_->drawer->forgetBackdrops();
+        break;
       case SDL_TEXTINPUT:
         in.typeText(e.text.text);
         break;
@@ -195,6 +209,11 @@ void Window::presentEmpty() {
 void Window::toggleFullscreen() {
   const bool full = (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
   SDL_SetWindowFullscreen(impl_->window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+std::string Window::rendererName() const {
+  SDL_RendererInfo info;
+  return SDL_GetRendererInfo(impl_->renderer, &info) == 0 && info.name ? info.name : "";
 }
 
 double Window::now() const {

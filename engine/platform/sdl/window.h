@@ -19,6 +19,9 @@ struct WindowSettings {
   bool audio = true;
   // Presents in step with the display where it has a vertical sync.
   bool vsync = true;
+  // The SDL render driver to ask for by name ("opengl", "opengles2",
+  // "software"...); empty: the fastest one measured here (see window.cpp).
+  std::string renderer;
 };
 
 class Window {
@@ -40,6 +43,8 @@ class Window {
   // A bare clear and present: the baseline the benchmarks compare against.
   void presentEmpty();
   void toggleFullscreen();
+  // The render driver SDL gave us ("opengl", "opengles2", "software"...).
+  std::string rendererName() const;
   // Seconds on the high-resolution clock (the desktop loop's only time source).
   double now() const;
   static void sleep(double seconds);

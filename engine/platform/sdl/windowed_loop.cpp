@@ -1,5 +1,9 @@
 #include "engine/platform/sdl/windowed_loop.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
 #include "engine/core/runtime.h"
 #include "engine/input/input.h"
 #include "engine/log/log.h"
@@ -14,8 +18,28 @@ int runWindowed(Runtime& rt, const WindowedOptions& o) {
     log::error("No window: " + error + " (use --headless to run without one)");
     return 1;
   }
+  std::FILE* stats = nullptr;
+  if (!o.frameStats.empty()) {
+    stats = std::fopen(o.frameStats.c_str(), "w");
+    if (!stats) {
+      log::error("Cannot write the frame statistics to '" + o.frameStats + "': " + std::strerror(errno));
+      return 1;
+    }
+    std::fputs("frame\ttime_s\tupdate_ms\tdraw_list_ms\trender_ms\tpresent_ms\tinterval_ms\n", stats);
+  }
+  // Closes the statistics file however the loop ends; false when its writes failed.
+  const auto closeStats = [&] {
+    if (!stats) return true;
+    const bool ok = !std::ferror(stats);
+    const bool closed = std::fclose(stats) == 0;
+    stats = nullptr;
+    if (!(ok && closed)) log::error("Cannot write the frame statistics to '" + o.frameStats + "'");
+    return ok && closed;
+  };
   Input& in = input();
   DrawList list;
+  const double start = window->now();
+  double lastPresent = start;
   std::uint64_t n = 0;
   double elapsed = 0;
   double last = window->now();
@@ -32,6 +56,7 @@ int runWindowed(Runtime& rt, const WindowedOptions& o) {
     const double dt = windowedFrameDelta(n, now, last, period);
     last = now;
     rt.frame(static_cast<float>(dt));
+    const double updated = window->now();
     ++n;
     // Frame time as the clock counted it (a stall counts as the clock's clamp).
     elapsed += rt.clock().unscaledDeltaTime();
@@ -39,15 +64,26 @@ int runWindowed(Runtime& rt, const WindowedOptions& o) {
     list.clear();
     list.camera = CameraView{};
     collectDrawList(list);
+    const double built = window->now();
     window->render(list);
+    const double drawn = window->now();
     if (!o.screenshot.empty() && limitReached()) {
       if (!window->saveScreenshot(o.screenshot, error)) {
         log::error("Screenshot failed: " + error);
+        closeStats();
         return 1;
       }
       shot = true;
     }
+    const double beforePresent = window->now();
     window->present();
+    const double presented = window->now();
+    if (stats)
+      std::fprintf(stats, "%llu\t%.6f\t%.3f\t%.3f\t%.3f\t%.3f\t%.3f\n", static_cast<unsigned long long>(n - 1),
+                   presented - start, (updated - now) * 1e3, (built - updated) * 1e3, (drawn - built) * 1e3,
+                   (presented - beforePresent) * 1e3, (presented - lastPresent) * 1e3);
+    lastPresent = presented;
+    if (o.uncapped) continue;
 
     // Cap the rate: sleep to the next frame's deadline, or start over when far behind.
     deadline += period;
@@ -57,6 +93,7 @@ int runWindowed(Runtime& rt, const WindowedOptions& o) {
     else
       Window::sleep(deadline - after);
   }
+  if (!closeStats()) return 1;
   if (!o.screenshot.empty() && !shot) {
     log::error("No screenshot: the program stopped before the frame limit");
     return 1;

@@ -18,6 +18,14 @@ struct WindowedOptions {
   // When set: the last frame before a limit is also written to this PNG file.
   std::string screenshot;
   WindowSettings window;
+  // When set: one line per frame to this file (tab-separated, a header
+  // first): the frame, its present's time since the loop began, and the
+  // milliseconds of the update, the draw list's build, the drawing, the
+  // present, and since the frame before's present.
+  std::string frameStats;
+  // No 60 fps sleep (and, through `window.vsync`, no vertical sync): frames
+  // as fast as they go, for benchmarks.
+  bool uncapped = false;
   // Called before each frame, after the window's events were fed (scripted input goes here).
   std::function<void(Runtime&)> beforeFrame;
 };
@@ -31,8 +39,8 @@ inline double windowedFrameDelta(std::uint64_t index, double now, double last, d
 }
 
 // Runs until a limit is reached, the window is closed or the game quits.
-// 0 when it ran; 1 (with an error line) when the window could not open or
-// the screenshot could not be written.
+// 0 when it ran; 1 (with an error line) when the window could not open, or
+// the screenshot or the frame statistics could not be written.
 int runWindowed(Runtime& rt, const WindowedOptions& options);
 
 }  // namespace veld

@@ -1,0 +1,78 @@
+// The window's frame statistics and the settings benchmarks use: a line per
+// frame with its times, frames without the 60 fps cap, a chosen renderer.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "program_support.h"
+
+namespace {
+
+using namespace e2e;
+
+struct FrameLine {
+  long frame = -1;
+  double time = 0, update = 0, drawList = 0, render = 0, present = 0, interval = 0;
+};
+
+std::vector<FrameLine> frameLines(const std::string& text, std::string& header) {
+  std::vector<FrameLine> out;
+  const auto lines = linesOf(text);
+  if (lines.empty()) return out;
+  header = lines[0];
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    std::istringstream in(lines[i]);
+    FrameLine f;
+    if (in >> f.frame >> f.time >> f.update >> f.drawList >> f.render >> f.present >> f.interval) out.push_back(f);
+  }
+  return out;
+}
+
+TEST_F(Program, FrameStatisticsHaveALinePerFrameOnEveryRenderer) {
+  if (!onPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed";
+  for (const char* renderer : {"opengl", "software"}) {
+    const fs::path stats = dir_ / (std::string(renderer) + ".tsv");
+    const Outcome r = veldrun({"--scene", "Showcase", "--frames", "40", "--uncapped", "--renderer", renderer,
+                               "--frame-stats", stats.string(), "--data-dir", (dir_ / "data").string(), "--verbose"},
+                              std::string(renderer) + ".out", true);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find(std::string("renderer: ") + renderer), std::string::npos) << r.output;
+    std::string header;
+    const auto frames = frameLines(readText(stats), header);
+    EXPECT_EQ(header, "frame\ttime_s\tupdate_ms\tdraw_list_ms\trender_ms\tpresent_ms\tinterval_ms");
+    ASSERT_EQ(frames.size(), 40u) << renderer;
+    double last = 0;
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+      const FrameLine& f = frames[i];
+      EXPECT_EQ(f.frame, static_cast<long>(i));
+      EXPECT_GE(f.time, last) << "frame " << i;
+      EXPECT_GE(f.update, 0);
+      EXPECT_GE(f.drawList, 0);
+      EXPECT_GE(f.render, 0);
+      EXPECT_GE(f.present, 0);
+      // The interval holds the frame's own parts.
+      EXPECT_GE(f.interval + 1e-3, f.update + f.drawList + f.render + f.present) << "frame " << i;
+      if (i > 0) {
+        EXPECT_NEAR(f.interval, (f.time - last) * 1e3, 2e-3) << "frame " << i;
+      }
+      last = f.time;
+    }
+  }
+}
+
+TEST_F(Program, FrameStatisticsThatCannotBeWrittenFailTheRun) {
+  if (!onPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed";
+  std::vector<std::string> files{(dir_ / "no" / "such" / "folder.tsv").string()};
+  if (fs::exists("/dev/full")) files.push_back("/dev/full");
+  for (const std::string& file : files) {
+    const Outcome r = veldrun({"--scene", "Showcase", "--frames", "150", "--uncapped", "--frame-stats", file,
+                               "--data-dir", (dir_ / "data").string()},
+                              "unwritable.out", true);
+    EXPECT_EQ(r.exitCode, 1) << file << ": " << r.output;
+    EXPECT_NE(r.output.find("frame statistics"), std::string::npos) << file << ": " << r.output;
+  }
+}
+
+}  // namespace
