@@ -25,11 +25,14 @@
 #include "engine/random/random.h"
 #include "engine/render/draw_list.h"
 #include "engine/services/ad_network.h"
+#include "engine/services/link_opener.h"
 #include "engine/store/preference_store.h"
 #include "engine/text/number_text.h"
 #include "engine/ui/screen_space.h"
 #include "game/core/data/table_validation.h"
 #include "game/core/util/helper.h"
+#include "game/menu/form_watch_ads.h"
+#include "game/platform/qv_interface.h"
 
 namespace {
 
@@ -129,6 +132,11 @@ int runProgram(int argc, char** argv) {
     }));
   }
   veld::setAdAppKeySetting(s.adAppKey);
+  // Every link of the game goes through the one opener; a headless run only
+  // logs what it would open.
+  QV_Interface::OpenLink = [](const std::string& url) { veld::openLink(url); };
+  if (!s.headless) veld::setLinkLauncher(veld::launchWithDesktopOpener);
+  FormWatchAds::DeveloperKeys = s.developerMode;
 
   veld::PreferenceStore store(dataDir / "prefs.json");
   store.load();

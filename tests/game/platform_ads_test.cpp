@@ -455,7 +455,7 @@ TEST_F(PlatformFixture, StartUpRunsItsStepsInOrder) {
   EXPECT_LT(check, version);
   EXPECT_LT(version, init);
   EXPECT_LT(init, loadLine);
-  EXPECT_EQ(veld::adNetwork().userId(), QV_Ad::ads_uniqueUserId);
+  EXPECT_EQ(veld::adNetwork().userId(), QV_Ad::ads_uniqueUserId());
   EXPECT_TRUE(veld::adNetwork().started());
 }
 
