@@ -502,6 +502,7 @@ TEST_F(PlatformFixture, DownloadRewardIsPaidOnce) {
 TEST_F(PlatformFixture, DownloadRewardInTheMenuIsPaidOnce) {
   load("Menu");
   store.setInt("keygold", 100);
+  facade().linkAppPush = "https://example.invalid/store/other-game";
   facade().ClickDownloadGame();
   EXPECT_EQ(store.getInt("keygold"), 5100);
   EXPECT_EQ(store.getInt("push"), 1);
