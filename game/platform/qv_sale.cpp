@@ -101,3 +101,7 @@ void QV_Sale::read(const std::string& body) {
   }
   if (qv) qv->RandomIconMoregame();
 }
+
+void OnEnableMoregame::onEnable() {
+  if (QV_Interface* qv = QV_Interface::Current.get()) qv->RandomIconMoregame();
+}

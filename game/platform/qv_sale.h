@@ -41,3 +41,11 @@ class QV_Sale : public veld::Component {
  private:
   void read(const std::string& body);
 };
+
+// Adds one more-games icon rotation each time it is enabled.
+class OnEnableMoregame : public veld::Component {
+  VELD_TYPE("OnEnableMoregame")
+
+ protected:
+  void onEnable() override;
+};
