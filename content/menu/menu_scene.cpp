@@ -106,6 +106,7 @@ void build(veld::Runtime& rt) {
   MenuParts parts{rt, canvas, menu, shop};
   buildStages(parts);
   buildMainScreen(parts);
+  buildPlatformPanels(parts);
   buildStoryBoard(parts);
   buildModeBoards(parts);
   buildHeroScreen(parts);

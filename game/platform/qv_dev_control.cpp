@@ -12,7 +12,8 @@
 veld::Handle<QV_DevControl> QV_DevControl::Current;
 
 std::string QV_FPS::Text(float dt) {
-  if (!(dt > 0) || !std::isfinite(dt)) return "0.0 ms (-- fps)";
+  // Below a microsecond the rate means nothing (time standing still decays towards 0).
+  if (!(dt >= 1e-6f) || !std::isfinite(dt)) return "0.0 ms (-- fps)";
   return veld::text::formatFixed(static_cast<double>(dt) * 1000.0, 1) + " ms (" +
          veld::text::formatFixed(1.0 / static_cast<double>(dt), 0) + " fps)";
 }
