@@ -4,6 +4,7 @@
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
 #include "engine/log/log.h"
+#include "engine/net/http_client.h"
 #include "engine/random/random.h"
 #include "engine/services/icon_cache.h"
 #include "engine/ui/image.h"
@@ -64,6 +65,9 @@ void QV_Interface::onCreate() {
     return;
   }
   Current = this;
+  // The download client exists before any button can ask for an icon: a
+  // system must not be added while the systems run.
+  veld::httpClient();
   // The catalogue is the run's: a facade made after it was read takes it over.
   if (const auto& games = QV_Sale::RunCatalogue()) {
     linkApp = games->linkApp;
