@@ -45,6 +45,7 @@ std::string_view linkVerdictText(LinkVerdict v) {
     case LinkVerdict::ControlCharacter: return "holds a control character";
     case LinkVerdict::SchemeNotAllowed: return "not https (http only to this machine)";
     case LinkVerdict::NoHost: return "names no host";
+    case LinkVerdict::UserInfo: return "names a user before its host";
   }
   return "refused";
 }
@@ -87,6 +88,9 @@ LinkVerdict checkLink(std::string_view url) {
   const bool https = startsWithNoCase(url, "https://");
   const bool http = startsWithNoCase(url, "http://");
   if (!https && !http) return LinkVerdict::SchemeNotAllowed;
+  // Readers disagree on which '@' ends a user part: none is accepted.
+  const std::string_view rest = url.substr(url.find("://") + 3);
+  if (rest.substr(0, rest.find_first_of("/?#")).find('@') != std::string_view::npos) return LinkVerdict::UserInfo;
   const std::string host = linkHost(url);
   if (host.empty()) return LinkVerdict::NoHost;
   if (http && !isLoopbackHost(host)) return LinkVerdict::SchemeNotAllowed;

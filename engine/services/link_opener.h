@@ -16,6 +16,7 @@ enum class LinkVerdict {
   ControlCharacter,
   SchemeNotAllowed,  // anything but https, and http to this machine
   NoHost,
+  UserInfo,  // "user@host": a host that reads as another one
 };
 std::string_view linkVerdictText(LinkVerdict v);
 

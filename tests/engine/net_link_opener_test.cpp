@@ -36,8 +36,11 @@ TEST(LinkOpener, AllowsHttpsAnywhereAndHttpOnlyToThisMachine) {
       {"http://[::1]:9/", LinkVerdict::Allowed},
       {"http://store.example/", LinkVerdict::SchemeNotAllowed},
       {"http://127.0.0.1.evil.example/", LinkVerdict::SchemeNotAllowed},
-      {"http://user@evil.example@127.0.0.1/", LinkVerdict::Allowed},  // the host is the last part
-      {"http://127.0.0.1@evil.example/", LinkVerdict::SchemeNotAllowed},
+      {"http://user@evil.example@127.0.0.1/", LinkVerdict::UserInfo},
+      {"http://127.0.0.1@evil.example/", LinkVerdict::UserInfo},
+      {"https://store.example@evil.example/", LinkVerdict::UserInfo},
+      {"https://store.example/path@mail", LinkVerdict::Allowed},  // after the host it is only a path
+      {"http://127.0.0.1\\evil.example/", LinkVerdict::SchemeNotAllowed},
       {"file:///etc/passwd", LinkVerdict::SchemeNotAllowed},
       {"javascript:alert(1)", LinkVerdict::SchemeNotAllowed},
       {"fb://group/123", LinkVerdict::SchemeNotAllowed},
@@ -84,7 +87,7 @@ TEST(LinkOpener, WithoutALauncherNothingOpensAndTheRunSaysSo) {
 TEST(LinkOpener, HostOfALink) {
   EXPECT_EQ(linkHost("https://a.example:443/x"), "a.example");
   EXPECT_EQ(linkHost("http://[::1]:80/"), "[::1]");
-  EXPECT_EQ(linkHost("https://u:p@h.example?q"), "h.example");
+  EXPECT_EQ(linkHost("https://h.example?q"), "h.example");
   EXPECT_EQ(linkHost("no-scheme"), "");
 }
 
