@@ -91,6 +91,12 @@ TEST_F(Program, BadArgumentsSayOneLineAndTouchNoDataFolder) {
       {"--date", "tomorrow"},
       {"--ad-rewarded", "watch,maybe"},
       {"--ad-interstitial", "late"},
+      {"--catalogue"},
+      {"--catalogue", ""},
+      {"--analytics-file", ""},
+      {"--push-delay", "99"},
+      {"--push-delay", "soon"},
+      {"--push-status", ""},
       {"--bogus"},
   };
   const fs::path home = dir_ / "home";
