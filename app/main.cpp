@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "app/options.h"
@@ -25,11 +26,17 @@
 #include "engine/random/random.h"
 #include "engine/render/draw_list.h"
 #include "engine/services/ad_network.h"
+#include "engine/services/analytics.h"
+#include "engine/services/icon_cache.h"
+#include "engine/services/link_opener.h"
+#include "engine/services/push_client.h"
 #include "engine/store/preference_store.h"
 #include "engine/text/number_text.h"
 #include "engine/ui/screen_space.h"
 #include "game/core/data/table_validation.h"
 #include "game/core/util/helper.h"
+#include "game/menu/form_watch_ads.h"
+#include "game/platform/qv_interface.h"
 
 namespace {
 
@@ -100,7 +107,9 @@ int runProgram(int argc, char** argv) {
   }
   veld::log::setVerbose(s.verbose);
   veld::log::setFile(dataDir / "veldrun.log");
-  veld::log::setStampSource([]() -> std::optional<veld::log::Stamp> {
+  // Lines from the push client's worker carry no stamp: the clock is the main thread's.
+  veld::log::setStampSource([mainThread = std::this_thread::get_id()]() -> std::optional<veld::log::Stamp> {
+    if (std::this_thread::get_id() != mainThread) return std::nullopt;
     const veld::Runtime* rt = veld::Runtime::currentOrNull();
     if (!rt) return std::nullopt;
     return veld::log::Stamp{rt->clock().frameCount(), rt->clock().timePrecise()};
@@ -134,6 +143,14 @@ int runProgram(int argc, char** argv) {
     }));
   }
   veld::setAdAppKeySetting(s.adAppKey);
+  // Every link of the game goes through the one opener; a headless run only
+  // logs what it would open.
+  QV_Interface::OpenLink = [](const std::string& url) { veld::openLink(url); };
+  if (!s.headless) veld::setLinkLauncher(veld::launchWithDesktopOpener);
+  FormWatchAds::DeveloperKeys = s.developerMode;
+  veld::analytics().setFile(s.analyticsFile);
+  veld::pushClient().configure(s.pushDelay, s.pushStatus);
+  veld::iconCache().setFolder(dataDir / "icons");
 
   veld::PreferenceStore store(dataDir / "prefs.json");
   store.load();
@@ -200,6 +217,7 @@ int runProgram(int argc, char** argv) {
       rt.applicationQuit();
     }
   }
+  veld::pushClient().cancelAndJoin();
   // An orderly quit keeps progress.
   store.save();
   if (s.dumpStore) {

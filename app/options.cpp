@@ -86,12 +86,25 @@ void usage(std::FILE* out) {
                "  --ad-no-rewarded    no rewarded video is available\n"
                "  --ad-no-fill        interstitial loads find none\n"
                "\n"
+               "Platform services:\n"
+               "  --catalogue URL     the more-games host (https, or http to this machine); the\n"
+               "                      catalogue is URL/more_game/files/catalogue.xml (default:\n"
+               "                      $VELDRUN_CATALOGUE, else none: the download counts as failed)\n"
+               "  --analytics-file FILE  append every analytics event to FILE as a JSON line\n"
+               "  --developer         developer mode: the hidden tap target may switch on the\n"
+               "                      frame-time overlay and the log viewer, and R resets the day\n"
+               "                      on the watch-ad screen\n"
+               "  --push-delay S      seconds the push service's readiness check takes (default 0.5)\n"
+               "  --push-status TEXT  the status it ends with (default available)\n"
+               "\n"
                "  --help              show this text\n"
                "  --version           show the version\n"
                "\n"
                "Environment: VELDRUN_DATA_DIR, VELDRUN_ASSETS, XDG_DATA_HOME, HOME (folders, as above),\n"
-               "VELDRUN_RENDERER (as --renderer), VELDRUN_AD_APP_KEY (the ad network's key), VELDRUN_STORE_LINK (where the rating button\n"
-               "leads), VELDRUN_PROBE_URL (the connection check's address), LC_ALL, LC_MESSAGES, LANG\n"
+               "VELDRUN_RENDERER (as --renderer), VELDRUN_AD_APP_KEY (the ad network's key), VELDRUN_AD_USER_ID\n"
+               "(the user id it gets), VELDRUN_STORE_LINK (where the rating button leads),\n"
+               "VELDRUN_COMMUNITY_APP_LINK and VELDRUN_COMMUNITY_WEB_LINK (the join button's links), VELDRUN_CATALOGUE,\n"
+               "VELDRUN_PROBE_URL (the connection check's address), LC_ALL, LC_MESSAGES, LANG\n"
                "(the language: Vietnamese for vi, else English).\n"
                "\n"
                "Exit codes: 0 done, 1 an error (one line says which), 2 a malformed or unreadable\n"
@@ -233,6 +246,27 @@ int parseArguments(int argc, char** argv, veld::Settings& s) {
       s.ads.rewardedAvailable = false;
     } else if (a == "--ad-no-fill") {
       s.ads.interstitialFill = false;
+    } else if (a == "--catalogue") {
+      const auto v = value("an https address (or http to this machine)");
+      if (!v) return 1;
+      s.catalogueBase = *v;
+    } else if (a == "--analytics-file") {
+      if (!path(s.analyticsFile, "a file")) return 1;
+    } else if (a == "--developer") {
+      s.developerMode = true;
+    } else if (a == "--push-delay") {
+      const auto v = value("a number of seconds");
+      if (!v) return 1;
+      const auto n = veld::text::parseDouble(*v);
+      if (!n || *n < 0 || *n > 60) {
+        std::fprintf(stderr, "veldrun: --push-delay needs a number of seconds from 0 to 60, got '%s'\n", v->c_str());
+        return 1;
+      }
+      s.pushDelay = *n;
+    } else if (a == "--push-status") {
+      const auto v = value("a status text");
+      if (!v) return 1;
+      s.pushStatus = *v;
     } else {
       std::fprintf(stderr, "veldrun: unknown option '%s' (try --help)\n", a.c_str());
       return 1;

@@ -23,6 +23,7 @@ void rigMenuFigure(Node figure, int heroId);
 
 void buildStages(MenuParts& m);      // the world stages: main, story, showcase, fight-mode, hero
 void buildMainScreen(MenuParts& m);  // pn_Main with HUDMain
+void buildPlatformPanels(MenuParts& m);  // more games, the social panel, the developer control
 void buildStoryBoard(MenuParts& m);  // pn_StoryPlay, the icon grid, the info panel, the mode buttons
 void buildModeBoards(MenuParts& m);  // pn_FightPlay and pn_Multiplayer
 void buildHeroScreen(MenuParts& m);  // pn_selectHero with HUDSelectHero

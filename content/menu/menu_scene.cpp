@@ -20,6 +20,8 @@
 #include "game/menu/set_aspect_ratio.h"
 #include "game/menu/shop_manager.h"
 #include "game/platform/qv_ad.h"
+#include "game/platform/qv_analytics.h"
+#include "game/platform/qv_sale.h"
 #include "game/platform/qv_interface.h"
 
 namespace content {
@@ -60,6 +62,9 @@ void build(veld::Runtime& rt) {
   Node platform = root(rt, "Platform");
   platform.with<QV_Interface>();
   platform.with<QV_Ad>();
+  platform.with<QV_Sale>();       // the more-games catalogue, once a run
+  platform.with<QV_Analytics>();  // push and analytics start-up
+  platform.with<QV_Push>();
   soundObjects(rt);
 
   // The menu's background sits behind the world stages.
@@ -101,6 +106,7 @@ void build(veld::Runtime& rt) {
   MenuParts parts{rt, canvas, menu, shop};
   buildStages(parts);
   buildMainScreen(parts);
+  buildPlatformPanels(parts);
   buildStoryBoard(parts);
   buildModeBoards(parts);
   buildHeroScreen(parts);

@@ -107,7 +107,12 @@ std::string Assets::text(std::string_view name) const {
   return std::move(*content);
 }
 
+void Assets::addLocalSprite(std::string path, std::filesystem::path file) {
+  localSprites_[std::move(path)] = std::move(file);
+}
+
 SpriteInfo Assets::sprite(std::string_view path) const {
+  if (auto it = localSprites_.find(std::string(path)); it != localSprites_.end()) return SpriteInfo{it->first, it->second};
   if (!staysInside(path)) escapes("sprite", path, root_);
   fs::path file = root_ / (std::string(path) + ".png");
   if (!isFile(file)) {
@@ -118,6 +123,7 @@ SpriteInfo Assets::sprite(std::string_view path) const {
 }
 
 bool Assets::hasSprite(std::string_view path) const {
+  if (localSprites_.count(std::string(path))) return true;
   return staysInside(path) && isFile(root_ / (std::string(path) + ".png"));
 }
 

@@ -2,6 +2,7 @@
 // Packaged resources: text assets by name and sprites by path, from the
 // assets folder the program sets (./assets until then).
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -36,12 +37,16 @@ class Assets {
   // "Sprites/1/bg1_1" -> <root>/Sprites/1/bg1_1.png; throws MissingResource.
   SpriteInfo sprite(std::string_view path) const;
   bool hasSprite(std::string_view path) const;
+  // A sprite made at run time (a downloaded icon, written as a PNG of our
+  // own), found by `path` like a packaged one.
+  void addLocalSprite(std::string path, std::filesystem::path file);
   // Every sprite directly in the folder, as sprite paths sorted by name
   // (empty for a missing folder or a name outside the root).
   std::vector<std::string> listSprites(std::string_view folder) const;
 
  private:
   std::filesystem::path root_;
+  std::map<std::string, std::filesystem::path> localSprites_;
 };
 
 Assets& assets();

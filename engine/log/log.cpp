@@ -3,6 +3,8 @@
 #include <cinttypes>
 #include <cstdio>
 #include <fstream>
+#include <algorithm>
+#include <deque>
 #include <mutex>
 #include <utility>
 
@@ -16,7 +18,9 @@ struct Sinks {
   bool verbose = false;
   std::function<std::optional<Stamp>()> stamp;
   Capture* capture = nullptr;
+  std::deque<Line> recent;  // the last lines, for an on-screen viewer
 };
+constexpr std::size_t kRecentLines = 64;
 
 Sinks& sinks() {
   static Sinks s;
@@ -66,6 +70,15 @@ void write(Level level, std::string_view text) {
     }
   }
   if (s.capture) s.capture->lines_.push_back(Line{level, std::string(text)});
+  s.recent.push_back(Line{level, std::string(text)});
+  if (s.recent.size() > kRecentLines) s.recent.pop_front();
+}
+
+std::vector<Line> recentLines(std::size_t count) {
+  Sinks& s = sinks();
+  std::lock_guard lock(s.mutex);
+  const std::size_t n = std::min(count, s.recent.size());
+  return std::vector<Line>(s.recent.end() - static_cast<std::ptrdiff_t>(n), s.recent.end());
 }
 
 void info(std::string_view text) { write(Level::Log, text); }

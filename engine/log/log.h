@@ -25,6 +25,8 @@ void info(std::string_view text);
 void warning(std::string_view text);
 void error(std::string_view text);
 void write(Level level, std::string_view text);
+// The last lines written (at most `count`, and at most 64 are kept), oldest first.
+std::vector<Line> recentLines(std::size_t count);
 
 // Appends every line to this file from now on (empty path: stop).
 void setFile(const std::filesystem::path& file);

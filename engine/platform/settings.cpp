@@ -32,6 +32,10 @@ void readEnvironment(Settings& s, const EnvironmentLookup& lookup) {
   s.adAppKey = get("VELDRUN_AD_APP_KEY").value_or("");
   s.storeLink = get("VELDRUN_STORE_LINK").value_or("");
   s.probeUrl = get("VELDRUN_PROBE_URL").value_or("");
+  s.adUserId = get("VELDRUN_AD_USER_ID").value_or("veldrun-player");
+  s.communityAppLink = get("VELDRUN_COMMUNITY_APP_LINK").value_or("");
+  s.communityWebLink = get("VELDRUN_COMMUNITY_WEB_LINK").value_or("");
+  if (s.catalogueBase.empty()) s.catalogueBase = get("VELDRUN_CATALOGUE").value_or("");
   // POSIX order: LC_ALL overrides LC_MESSAGES, which overrides LANG.
   s.locale.clear();
   for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})

@@ -31,6 +31,13 @@ struct Settings {
   std::optional<std::filesystem::path> frameStats;  // the window's per-frame times, as a table
   bool uncapped = false;  // no vertical sync and no 60 fps sleep (benchmarks)
 
+  // ---- platform services (command line, the catalogue also environment) ----
+  std::string catalogueBase;  // --catalogue URL, else $VELDRUN_CATALOGUE: the more-games host (empty: no catalogue)
+  std::optional<std::filesystem::path> analyticsFile;  // --analytics-file: events appended as JSON lines
+  bool developerMode = false;                          // --developer: the developer control may switch its overlays on
+  double pushDelay = 0.5;                              // --push-delay: seconds the push readiness check takes
+  std::string pushStatus = "available";                // --push-status: the status the check ends with
+
   // ---- folders (command line, else environment) ----
   std::optional<std::filesystem::path> dataDir;    // --data-dir, else $VELDRUN_DATA_DIR
   std::optional<std::filesystem::path> assetsDir;  // --assets, else $VELDRUN_ASSETS
@@ -41,6 +48,9 @@ struct Settings {
 
   // ---- environment only ----
   std::string adAppKey;   // $VELDRUN_AD_APP_KEY: the ad network's application key (never logged)
+  std::string adUserId = "veldrun-player";  // $VELDRUN_AD_USER_ID: the user id handed to the ad network (never logged)
+  std::string communityAppLink;  // $VELDRUN_COMMUNITY_APP_LINK: the community group in its own app (empty: nowhere)
+  std::string communityWebLink;  // $VELDRUN_COMMUNITY_WEB_LINK: the community group's web page (empty: nowhere)
   std::string storeLink;  // $VELDRUN_STORE_LINK: where the rating button leads (empty: nowhere)
   std::string probeUrl;   // $VELDRUN_PROBE_URL: the address the connection check asks (empty: offline)
   std::string locale;     // $LC_ALL, else $LC_MESSAGES, else $LANG: the device language

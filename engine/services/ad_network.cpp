@@ -72,7 +72,12 @@ std::string_view adEventName(AdEvent e) {
 
 // ---------------- the app's side ----------------
 
-std::string AdNetwork::deviceDiagnostics() const { return "local ad network, no device services, all ads drawn by the runtime"; }
+// The stand-in has no advertising id of a device: it reports the all-zero id,
+// the only one that may reach a log.
+std::string AdNetwork::deviceDiagnostics() const {
+  return std::string("local ad network, no device services, all ads drawn by the runtime; advertising id ") +
+         kZeroAdvertisingId;
+}
 
 void AdNetwork::selfCheck() { log::info(std::string(kLogPrefix) + "self-check: " + (started_ ? "started" : "not started")); }
 

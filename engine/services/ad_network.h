@@ -99,6 +99,9 @@ struct AdNetworkSettings {
   float interstitialSeconds = 3;  // countdown of an interstitial, unscaled seconds
 };
 
+// The advertising id the stand-in reports: a device without one.
+inline constexpr const char* kZeroAdvertisingId = "00000000-0000-0000-0000-000000000000";
+
 class AdNetwork : public System {
  public:
   AdNetworkSettings settings;

@@ -494,6 +494,10 @@ void HUDController::ShowPushPopup(const std::string& info) {
 
 void HUDController::HidePushPanel() { Show(pn_Push.get(), false); }
 
+void HUDController::ShowPushIcon(const std::string& sprite) {
+  if (img_Push) img_Push->sprite = sprite;
+}
+
 // ---------------- rating ----------------
 
 void HUDController::CloseRatePopup() {

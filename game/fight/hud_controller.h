@@ -126,6 +126,7 @@ class HUDController : public veld::Component, public IFightRewards {
   void RestartTestHeroes() override;
   void ShowPushPopup(const std::string& info) override;
   void HidePushPanel() override;
+  void ShowPushIcon(const std::string& sprite) override;
 
   // The app's store page opened by the rating button: the program's value,
   // else VELDRUN_STORE_LINK, else none (nothing opens).

@@ -1,6 +1,7 @@
 #include "game/menu/menu_analytics.h"
 
 #include "engine/log/log.h"
+#include "engine/services/analytics.h"
 
 namespace MenuAnalytics {
 
@@ -10,6 +11,9 @@ std::string Line(const std::string& name, const Params& params) {
   return line;
 }
 
-void Send(const std::string& name, const Params& params) { veld::log::info(Line(name, params)); }
+void Send(const std::string& name, const Params& params) {
+  veld::analytics().logEvent(name, params);
+  veld::log::info(Line(name, params));
+}
 
 }  // namespace MenuAnalytics

@@ -1,7 +1,7 @@
 #pragma once
-// Named analytics events of the menu with their key-value parameters. No
-// analytics service is connected: an event is written to the log as
-// "Analytics: <name> key=value ...", which is what tests read.
+// Named analytics events of the menu with their key-value parameters: each
+// goes to the analytics sink (engine/services/analytics.h) and is written
+// to the log as "Analytics: <name> key=value ...".
 #include <string>
 #include <utility>
 #include <vector>

@@ -208,7 +208,11 @@ struct ShopHeroChild {
 // The main screen panel: the tutorial's hand points at child 9.
 struct MainPanelChild {
   static constexpr std::size_t kEmblemTarget = 9;
-  static constexpr std::size_t kCount = 10;
+  // The platform services' parts, after the main screen's own.
+  static constexpr std::size_t kMoreGame = 10;
+  static constexpr std::size_t kMoreGameLabel = 11;
+  static constexpr std::size_t kSocial = 12;
+  static constexpr std::size_t kCount = 13;
 };
 // The tutorial hand's bubbles and the overlay's highlights.
 struct HandChild {

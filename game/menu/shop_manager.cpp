@@ -497,6 +497,10 @@ void ShopManager::OnClickOk() {
   else if (step == 15 || step == 12) tutorial->SetTutorial(16);
 }
 
+void ShopManager::OnClickMoreGame() {
+  if (QV_Interface* qv = QV_Interface::Current.get()) qv->clickMoreGame();
+}
+
 void ShopManager::OnClickDownload() {
   if (QV_Interface* qv = QV_Interface::Current.get()) qv->ClickDownloadGame();
   if (HUDMenu* menu = hudMenu.get()) show(menu->Popup(PopupChild::kDownload), false);

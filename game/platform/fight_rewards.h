@@ -32,6 +32,8 @@ class IFightRewards {
   virtual void ShowPushPopup(const std::string& info) = 0;
   // Cross-promotion download: `pn_Push` hidden.
   virtual void HidePushPanel() = 0;
+  // The promoted game's downloaded icon: `img_Push` shows the sprite.
+  virtual void ShowPushIcon(const std::string& /*sprite*/) {}
 };
 
 // On the fight's scene object "GameManager" (GameView).

@@ -3,6 +3,7 @@
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
 #include "engine/log/log.h"
+#include "engine/platform/settings.h"
 #include "engine/services/ad_network.h"
 #include "engine/text/number_text.h"
 #include "game/platform/qv_interface.h"
@@ -34,6 +35,8 @@ void on(veld::AdNetwork& net, veld::AdEvent e, QV_Ad& self, Fn fn) {
 
 std::string QV_Ad::ads_appKey_primary() { return veld::adAppKeySetting(); }
 
+std::string QV_Ad::ads_uniqueUserId() { return veld::settings().adUserId; }
+
 void QV_Ad::onCreate() {
   if (Current) {
     veld::runtime().destroyNow(object());
@@ -63,7 +66,7 @@ void QV_Ad::InitAndConfigAds() {
   net.setAppCallbacks(true);
   const std::string key = ads_appKey_primary();
   say(std::string("set user id and init (app key set: ") + (key.empty() ? "no" : "yes") + ")");
-  net.setUserId(ads_uniqueUserId);
+  net.setUserId(ads_uniqueUserId());
   net.init(key);
 
   using E = veld::AdEvent;

@@ -19,8 +19,9 @@ class QV_Ad : public veld::Component {
  public:
   // The first live instance; later copies remove their own object at once.
   static veld::Handle<QV_Ad> Current;
-  // Handed to the network at start: the same for every install.
-  static constexpr const char* ads_uniqueUserId = "veldrun-player";
+  // Handed to the network at start: a setting, the same for every install;
+  // never logged.
+  static std::string ads_uniqueUserId();
   // The application key comes from a setting, never from the source.
   static std::string ads_appKey_primary();
 

@@ -4,6 +4,10 @@
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
 #include "engine/log/log.h"
+#include "engine/net/http_client.h"
+#include "engine/random/random.h"
+#include "engine/services/icon_cache.h"
+#include "engine/ui/image.h"
 #include "engine/store/preference_store.h"
 #include "engine/text/number_text.h"
 #include "game/core/audio/sound_manager.h"
@@ -13,6 +17,7 @@
 #include "game/platform/fight_rewards.h"
 #include "game/platform/menu_rewards.h"
 #include "game/platform/qv_ad.h"
+#include "game/platform/qv_sale.h"
 
 veld::Handle<QV_Interface> QV_Interface::Current;
 std::function<void(const std::string&)> QV_Interface::OpenLink;
@@ -60,6 +65,18 @@ void QV_Interface::onCreate() {
     return;
   }
   Current = this;
+  // The download client exists before any button can ask for an icon: a
+  // system must not be added while the systems run.
+  veld::httpClient();
+  // The catalogue is the run's: a facade made after it was read takes it over.
+  if (const auto& games = QV_Sale::RunCatalogue()) {
+    linkApp = games->linkApp;
+    linkIcon = games->linkIcon;
+    PushEnable = games->PushEnable;
+    nameAppPush = games->nameAppPush;
+    linkAppPush = games->linkAppPush;
+    linkIconPush = games->linkIconPush;
+  }
 }
 
 void QV_Interface::ShowVideoAd(int id) {
@@ -153,18 +170,52 @@ bool QV_Interface::AddCoins(int coin) {
   return true;
 }
 
+std::string QV_Interface::PlainName(const std::string& name) {
+  // The catalogue is outside text: its markup would style (or break) the offer.
+  std::string out;
+  for (char c : name)
+    if (c != '<' && c != '>') out += c;
+  return out;
+}
+
 void QV_Interface::EnablePushPopup() {
-  if (veld::runtime().sceneName() != kSceneFight) return;
-  if (IFightRewards* fight = onObject<IFightRewards>(kHud))
-    fight->ShowPushPopup("<size=40><color=red>" + nameAppPush + "</color></size>\nDOWNLOAD NEW GAME AND CLAIM " +
-                         veld::text::formatInt(DownloadRewardCoins) + " GOLD");
-  // Loading the promoted game's icon comes with the more-games catalogue's downloader.
+  if (veld::runtime().sceneName() == kSceneFight)
+    if (IFightRewards* fight = onObject<IFightRewards>(kHud))
+      fight->ShowPushPopup("<size=40><color=red>" + PlainName(nameAppPush) +
+                           "</color></size>\nDOWNLOAD NEW GAME AND CLAIM " +
+                           veld::text::formatInt(DownloadRewardCoins) + " GOLD");
+  createIconPush();
+}
+
+void QV_Interface::createIcon() {
+  if (UrlIconMoreGame.empty()) return;
+  veld::iconCache().request(UrlIconMoreGame, [](const std::string& sprite) {
+    if (sprite.empty()) return;
+    veld::SceneObject* button = veld::runtime().find("btn_MoreGame");
+    if (veld::Image* image = button ? button->getComponent<veld::Image>() : nullptr) image->sprite = sprite;
+  });
+}
+
+void QV_Interface::createIconPush() {
+  if (linkIconPush.empty()) return;
+  veld::Handle<veld::SceneObject> hud(veld::runtime().find(kHud));
+  veld::iconCache().request(linkIconPush, [hud](const std::string& sprite) {
+    if (sprite.empty() || veld::runtime().sceneName() != kSceneFight) return;
+    veld::SceneObject* o = hud.get();
+    if (IFightRewards* fight = o ? o->getComponent<IFightRewards>() : nullptr) fight->ShowPushIcon(sprite);
+  });
 }
 
 void QV_Interface::ClickDownloadGame() {
   if (veld::runtime().sceneName() == kSceneFight)
     if (IFightRewards* fight = onObject<IFightRewards>(kHud)) fight->HidePushPanel();
   if (OpenLink && !linkAppPush.empty()) OpenLink(linkAppPush);
+  // Nothing to download: no reward for a panel without a link.
+  if (linkAppPush.empty()) {
+    say("no promoted game; no download reward");
+    veld::prefs().setInt(kPushKey, 1);
+    return;
+  }
   if (downloadRewardPaid()) {
     say("the download reward was paid before");
     veld::prefs().setInt(kPushKey, 1);
@@ -185,11 +236,26 @@ void QV_Interface::AddDiamond(int diamond) {
   veld::log::info("Add");
 }
 
-void QV_Interface::RandomIconMoregame() { invokeRepeating("RotateIconMoregame", 0, 3); }
+void QV_Interface::RandomIconMoregame() { invokeRepeating("RotateIconMoregame", 3, 7); }
 
-// The catalogue's icons come with the more-games catalogue; until then the
-// rotation only moves its place.
-void QV_Interface::RotateIconMoregame() { ++iconMoregame; }
+void QV_Interface::StopRandomIcon() { cancelInvoke(); }
+
+void QV_Interface::GeneralIcon() {
+  RandomApp();
+  if (!linkApp.empty()) createIcon();
+}
+
+void QV_Interface::RandomApp() {
+  if (linkApp.empty()) return;
+  const int i = veld::random().range(0, static_cast<int>(linkApp.size()));
+  UrlMoreGame = linkApp[static_cast<std::size_t>(i)];
+  UrlIconMoreGame = i < static_cast<int>(linkIcon.size()) ? linkIcon[static_cast<std::size_t>(i)] : std::string();
+}
+
+void QV_Interface::clickMoreGame() {
+  if (UrlMoreGame.empty()) return;
+  if (OpenLink) OpenLink(UrlMoreGame);
+}
 
 void QV_Interface::grantInMenu(veld::SceneObject* hud) {
   using Price = GlobalData::Price;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
@@ -29,6 +30,12 @@ class QV_Interface : public veld::Component {
   int RewardId = 0;          // reward id 0..10 of the video last shown for a reward
   bool IsTurnOffUI = false;  // a developer switch the fight reads at its start
 
+  // More games, filled by the catalogue (index-aligned, appended by every load)
+  std::vector<std::string> linkApp;   // store links
+  std::vector<std::string> linkIcon;  // icon addresses
+  std::string UrlMoreGame;            // the entry picked last
+  std::string UrlIconMoreGame;
+
   // Cross-promotion, filled by the more-games catalogue
   int PushEnable = 0;               // 1 once the catalogue switched it on
   std::string nameAppPush;          // the promoted game's display name
@@ -46,18 +53,32 @@ class QV_Interface : public veld::Component {
   bool AddCoins(int coin);
   // Adds gems to the menu's wallet; nothing outside the menu.
   void AddDiamond(int diamond);
-  // Starts one more repeating rotation of the more-games icon; every
-  // repeating and delayed call of the facade is cancelled by the screens
-  // that leave the main screen.
+  // Starts one more repeating rotation of the more-games icon (3 s, then
+  // every 7 s); every repeating and delayed call of the facade is cancelled
+  // by the screens that leave the main screen, and by StopRandomIcon.
   void RandomIconMoregame();
-  void RotateIconMoregame();
-  int iconMoregame = 0;  // the icon the rotation shows next
-  // Game-service buttons: no game service is connected.
+  void StopRandomIcon();
+  // One turn of the rotation (the repeating call's action): GeneralIcon.
+  void RotateIconMoregame() { GeneralIcon(); }
+  // Picks an entry and shows its icon.
+  void GeneralIcon();
+  void RandomApp();
+  void createIcon();
+  // Opens the entry picked last; nothing before the first pick.
+  void clickMoreGame();
+  // No video paid out: nothing to do.
+  void OnFailedAdVideo() {}
+  // Game-service operations: no game service is connected.
   void ShowLeaderboard() {}
   void ShowAchievement() {}
+  void submitScore() {}
+  void checkIDMission(int) {}
   // The multiplayer panel's rank label: no rank service is connected, so it stays as it is.
   void GetRank(veld::Text& /*txt_Rank*/) {}
   void EnablePushPopup();
+  void createIconPush();
+  // The promoted game's name as plain text for the rich-text offer.
+  static std::string PlainName(const std::string& name);
   void ClickDownloadGame();
   void UnlockAchie(int idmission);
 

@@ -745,6 +745,7 @@ TEST_F(HudFight, DownloadingThePromotedGamePaysOnceAndResumesTheFight) {
 TEST_F(HudFight, ThePromotionsButtonsAnswerRealTaps) {
   fight();
   store.setInt("keygold", 100);
+  QV_Interface::Current->linkAppPush = "https://games.example/next";  // no reward without a game to download
   hud()->OnClickFreeCoins();
   tap(*hud()->pn_FreeCoin->findChild("btnDownload"));
   EXPECT_EQ(store.getInt("keygold"), 5100);

@@ -99,6 +99,9 @@ struct StoredNumbers : fight_test::FightScene {
   }
 
   void download() {
+    // The reward needs a promoted game to download.
+    if (QV_Interface* qv = QV_Interface::Current.get(); qv && qv->linkAppPush.empty())
+      qv->linkAppPush = "https://games.example/next";
     hud()->OnClickFreeCoins();
     hud()->EnablePushPopUp();
   }

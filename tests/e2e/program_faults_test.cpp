@@ -95,6 +95,12 @@ TEST_F(Program, BadArgumentsSayOneLineAndTouchNoDataFolder) {
       {"--renderer"},
       {"--frame-stats", ""},
       {"--frame-stats", "stats.tsv"},  // with --headless: no window to time
+      {"--catalogue"},
+      {"--catalogue", ""},
+      {"--analytics-file", ""},
+      {"--push-delay", "99"},
+      {"--push-delay", "soon"},
+      {"--push-status", ""},
       {"--bogus"},
   };
   const fs::path home = dir_ / "home";

@@ -43,6 +43,28 @@ TEST(Settings, TheEnvironmentFillsEveryValueItNames) {
   EXPECT_EQ(none.locale, "");
 }
 
+TEST(Settings, PlatformServiceValuesComeFromTheEnvironmentAndTheCommandLineWins) {
+  const Settings s = read({{"VELDRUN_AD_USER_ID", "user-7"},
+                           {"VELDRUN_COMMUNITY_APP_LINK", "https://group.example/app"},
+                           {"VELDRUN_COMMUNITY_WEB_LINK", "https://group.example/web"},
+                           {"VELDRUN_CATALOGUE", "https://games.example"}});
+  EXPECT_EQ(s.adUserId, "user-7");
+  EXPECT_EQ(s.communityAppLink, "https://group.example/app");
+  EXPECT_EQ(s.communityWebLink, "https://group.example/web");
+  EXPECT_EQ(s.catalogueBase, "https://games.example");
+
+  Settings given;
+  given.catalogueBase = "http://127.0.0.1:8000";
+  EXPECT_EQ(read({{"VELDRUN_CATALOGUE", "https://games.example"}}, given).catalogueBase, "http://127.0.0.1:8000");
+
+  const Settings none = read({});
+  EXPECT_EQ(none.adUserId, "veldrun-player");
+  EXPECT_EQ(none.communityAppLink, "");
+  EXPECT_EQ(none.catalogueBase, "");
+  EXPECT_FALSE(none.developerMode);
+  EXPECT_FALSE(none.analyticsFile);
+}
+
 TEST(Settings, TheLocaleComesFromLcAllThenLcMessagesThenLang) {
   struct Case {
     const char* label;

@@ -455,7 +455,7 @@ TEST_F(PlatformFixture, StartUpRunsItsStepsInOrder) {
   EXPECT_LT(check, version);
   EXPECT_LT(version, init);
   EXPECT_LT(init, loadLine);
-  EXPECT_EQ(veld::adNetwork().userId(), QV_Ad::ads_uniqueUserId);
+  EXPECT_EQ(veld::adNetwork().userId(), QV_Ad::ads_uniqueUserId());
   EXPECT_TRUE(veld::adNetwork().started());
 }
 
@@ -502,6 +502,7 @@ TEST_F(PlatformFixture, DownloadRewardIsPaidOnce) {
 TEST_F(PlatformFixture, DownloadRewardInTheMenuIsPaidOnce) {
   load("Menu");
   store.setInt("keygold", 100);
+  facade().linkAppPush = "https://example.invalid/store/other-game";
   facade().ClickDownloadGame();
   EXPECT_EQ(store.getInt("keygold"), 5100);
   EXPECT_EQ(store.getInt("push"), 1);
