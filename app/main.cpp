@@ -81,7 +81,8 @@ int runProgram(int argc, char** argv) {
   if (int rc = app::parseArguments(argc, argv, s)) return rc < 0 ? 0 : rc;
   veld::readEnvironment(s);
   if (!s.renderer.empty() && !veld::isRendererName(s.renderer)) {
-    std::fprintf(stderr, "veldrun: VELDRUN_RENDERER '%s' is not opengl, opengles2, opengles or software; using the default\n",
+    std::fprintf(stderr,
+                 "veldrun: VELDRUN_RENDERER '%s' is not opengl, opengles2, opengles or software; using the default\n",
                  s.renderer.c_str());
     s.renderer.clear();
   }

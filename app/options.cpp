@@ -30,86 +30,87 @@ std::string sceneList() {
 
 void usage(std::FILE* out) {
   const std::string scenes = sceneList();
-  std::fprintf(out,
-               "Usage: veldrun [options]\n"
-               "Opens the game in a 1280x720 window (resizable, F11 for fullscreen): the mouse\n"
-               "is the touch, arrows or WASD steer, Space and R act, Escape goes back. The first\n"
-               "start (no saved progress) is the tutorial fight.\n"
-               "\n"
-               "The run:\n"
-               "  --headless          run without a window or sound at a fixed 1/60 s step, as fast as it goes\n"
-               "  --frames N          stop after N frames\n"
-               "  --seconds S         stop after S seconds of frame time (unscaled)\n"
-               "  --scene NAME        open this scene first (default: %s); the scenes: %s\n"
-               "  --seed N            seed of the game's random numbers, to replay a run (default: drawn\n"
-               "                      from the system; the log file names the seed of every run)\n"
-               "  --date YYYY-MM-DDTHH:MM:SS\n"
-               "                      the game's local date and time at the start; it runs on with the\n"
-               "                      frame clock (default: the machine's clock)\n"
-               "  --verbose           every log line on the terminal, not only warnings and errors\n"
-               "  --data-dir DIR      keep progress, settings and the log in DIR (default:\n"
-               "                      $VELDRUN_DATA_DIR, else $XDG_DATA_HOME/veldrun, else ~/.local/share/veldrun)\n"
-               "  --assets DIR        packaged assets folder (default: $VELDRUN_ASSETS, else beside the program)\n"
-               "\n"
-               "For tests and tools:\n"
-               "  --script FILE       play a JSON list of timed actions (at most 4 MiB), e.g.\n"
-               "                      [{\"wait\": 0.5}, {\"tap\": \"Canvas/Play\"}, {\"key\": \"Escape\"},\n"
-               "                       {\"expect\": {\"path\": \"txt_roundTime\", \"text\": \"90\"}}]\n"
-               "                      actions: wait (seconds), tap, hold, release (an object's\n"
-               "                      path in the scene), joystick ([x, y], -1..1, y up),\n"
-               "                      joystickRelease (true), key (Escape, Space, R, Left, Right,\n"
-               "                      Up, Down, W, A, S, D, F11, Enter, Backspace), try (an inner tap,\n"
-               "                      hold, release or joystick, skipped when its object is not shown),\n"
-               "                      expect ({\"path\": P, \"active\": B | \"text\": T | \"fill\": F |\n"
-               "                      \"interactable\": B} or {\"store\": KEY, \"equals\": V}). Headless\n"
-               "                      with no --frames or --seconds, the run ends after the last action.\n"
-               "  --dump-store FILE   write the preference store as JSON to FILE at exit\n"
-               "  --dump-scene FILE   write the scene as JSON to FILE at exit: every object's path,\n"
-               "                      names, active flags, position, components, label text, image\n"
-               "                      sprite and fill, button interactable flag\n"
-               "  --screenshot FILE   with --seconds or --frames: write the last frame as a PNG to FILE\n"
-               "                      (headless: drawn offscreen by the same drawer, no display needed)\n"
-               "  --frame-stats FILE  the window's frame times to FILE, one tab-separated line a frame:\n"
-               "                      frame, time_s (of its present), update_ms, draw_list_ms, render_ms,\n"
-               "                      present_ms, interval_ms (since the last present)\n"
-               "  --uncapped          no vertical sync and no 60 fps sleep: frames as fast as they go\n"
-               "  --renderer NAME     the window's render driver: opengl, opengles2, opengles or software\n"
-               "                      (default: $VELDRUN_RENDERER, else opengl, the fastest measured\n"
-               "                      without a graphics card)\n"
-               "\n"
-               "The local ad stand-in (rewarded videos and interstitials):\n"
-               "  --ad-rewarded LIST  what the viewer does with the rewarded videos shown, in order,\n"
-               "                      comma-separated: watch (to the end: the reward is paid), skip,\n"
-               "                      late (watched; the reward comes after the close), fail (cannot\n"
-               "                      be shown); once the list is used up, watch\n"
-               "  --ad-interstitial LIST  the same for interstitials: watch, skip, fail\n"
-               "  --ad-no-rewarded    no rewarded video is available\n"
-               "  --ad-no-fill        interstitial loads find none\n"
-               "\n"
-               "Platform services:\n"
-               "  --catalogue URL     the more-games host (https, or http to this machine); the\n"
-               "                      catalogue is URL/more_game/files/catalogue.xml (default:\n"
-               "                      $VELDRUN_CATALOGUE, else none: the download counts as failed)\n"
-               "  --analytics-file FILE  append every analytics event to FILE as a JSON line\n"
-               "  --developer         developer mode: the hidden tap target may switch on the\n"
-               "                      frame-time overlay and the log viewer, and R resets the day\n"
-               "                      on the watch-ad screen\n"
-               "  --push-delay S      seconds the push service's readiness check takes (default 0.5)\n"
-               "  --push-status TEXT  the status it ends with (default available)\n"
-               "\n"
-               "  --help              show this text\n"
-               "  --version           show the version\n"
-               "\n"
-               "Environment: VELDRUN_DATA_DIR, VELDRUN_ASSETS, XDG_DATA_HOME, HOME (folders, as above),\n"
-               "VELDRUN_RENDERER (as --renderer), VELDRUN_AD_APP_KEY (the ad network's key), VELDRUN_AD_USER_ID\n"
-               "(the user id it gets), VELDRUN_STORE_LINK (where the rating button leads),\n"
-               "VELDRUN_COMMUNITY_APP_LINK and VELDRUN_COMMUNITY_WEB_LINK (the join button's links), VELDRUN_CATALOGUE,\n"
-               "VELDRUN_PROBE_URL (the connection check's address), LC_ALL, LC_MESSAGES, LANG\n"
-               "(the language: Vietnamese for vi, else English).\n"
-               "\n"
-               "Exit codes: 0 done, 1 an error (one line says which), 2 a malformed or unreadable\n"
-               "script, 3 a script's expectation did not hold.\n",
-               content::firstScene(), scenes.c_str());
+  std::fprintf(
+      out,
+      "Usage: veldrun [options]\n"
+      "Opens the game in a 1280x720 window (resizable, F11 for fullscreen): the mouse\n"
+      "is the touch, arrows or WASD steer, Space and R act, Escape goes back. The first\n"
+      "start (no saved progress) is the tutorial fight.\n"
+      "\n"
+      "The run:\n"
+      "  --headless          run without a window or sound at a fixed 1/60 s step, as fast as it goes\n"
+      "  --frames N          stop after N frames\n"
+      "  --seconds S         stop after S seconds of frame time (unscaled)\n"
+      "  --scene NAME        open this scene first (default: %s); the scenes: %s\n"
+      "  --seed N            seed of the game's random numbers, to replay a run (default: drawn\n"
+      "                      from the system; the log file names the seed of every run)\n"
+      "  --date YYYY-MM-DDTHH:MM:SS\n"
+      "                      the game's local date and time at the start; it runs on with the\n"
+      "                      frame clock (default: the machine's clock)\n"
+      "  --verbose           every log line on the terminal, not only warnings and errors\n"
+      "  --data-dir DIR      keep progress, settings and the log in DIR (default:\n"
+      "                      $VELDRUN_DATA_DIR, else $XDG_DATA_HOME/veldrun, else ~/.local/share/veldrun)\n"
+      "  --assets DIR        packaged assets folder (default: $VELDRUN_ASSETS, else beside the program)\n"
+      "\n"
+      "For tests and tools:\n"
+      "  --script FILE       play a JSON list of timed actions (at most 4 MiB), e.g.\n"
+      "                      [{\"wait\": 0.5}, {\"tap\": \"Canvas/Play\"}, {\"key\": \"Escape\"},\n"
+      "                       {\"expect\": {\"path\": \"txt_roundTime\", \"text\": \"90\"}}]\n"
+      "                      actions: wait (seconds), tap, hold, release (an object's\n"
+      "                      path in the scene), joystick ([x, y], -1..1, y up),\n"
+      "                      joystickRelease (true), key (Escape, Space, R, Left, Right,\n"
+      "                      Up, Down, W, A, S, D, F11, Enter, Backspace), try (an inner tap,\n"
+      "                      hold, release or joystick, skipped when its object is not shown),\n"
+      "                      expect ({\"path\": P, \"active\": B | \"text\": T | \"fill\": F |\n"
+      "                      \"interactable\": B} or {\"store\": KEY, \"equals\": V}). Headless\n"
+      "                      with no --frames or --seconds, the run ends after the last action.\n"
+      "  --dump-store FILE   write the preference store as JSON to FILE at exit\n"
+      "  --dump-scene FILE   write the scene as JSON to FILE at exit: every object's path,\n"
+      "                      names, active flags, position, components, label text, image\n"
+      "                      sprite and fill, button interactable flag\n"
+      "  --screenshot FILE   with --seconds or --frames: write the last frame as a PNG to FILE\n"
+      "                      (headless: drawn offscreen by the same drawer, no display needed)\n"
+      "  --frame-stats FILE  the window's frame times to FILE, one tab-separated line a frame:\n"
+      "                      frame, time_s (of its present), update_ms, draw_list_ms, render_ms,\n"
+      "                      present_ms, interval_ms (since the last present)\n"
+      "  --uncapped          no vertical sync and no 60 fps sleep: frames as fast as they go\n"
+      "  --renderer NAME     the window's render driver: opengl, opengles2, opengles or software\n"
+      "                      (default: $VELDRUN_RENDERER, else opengl, the fastest measured\n"
+      "                      without a graphics card)\n"
+      "\n"
+      "The local ad stand-in (rewarded videos and interstitials):\n"
+      "  --ad-rewarded LIST  what the viewer does with the rewarded videos shown, in order,\n"
+      "                      comma-separated: watch (to the end: the reward is paid), skip,\n"
+      "                      late (watched; the reward comes after the close), fail (cannot\n"
+      "                      be shown); once the list is used up, watch\n"
+      "  --ad-interstitial LIST  the same for interstitials: watch, skip, fail\n"
+      "  --ad-no-rewarded    no rewarded video is available\n"
+      "  --ad-no-fill        interstitial loads find none\n"
+      "\n"
+      "Platform services:\n"
+      "  --catalogue URL     the more-games host (https, or http to this machine); the\n"
+      "                      catalogue is URL/more_game/files/catalogue.xml (default:\n"
+      "                      $VELDRUN_CATALOGUE, else none: the download counts as failed)\n"
+      "  --analytics-file FILE  append every analytics event to FILE as a JSON line\n"
+      "  --developer         developer mode: the hidden tap target may switch on the\n"
+      "                      frame-time overlay and the log viewer, and R resets the day\n"
+      "                      on the watch-ad screen\n"
+      "  --push-delay S      seconds the push service's readiness check takes (default 0.5)\n"
+      "  --push-status TEXT  the status it ends with (default available)\n"
+      "\n"
+      "  --help              show this text\n"
+      "  --version           show the version\n"
+      "\n"
+      "Environment: VELDRUN_DATA_DIR, VELDRUN_ASSETS, XDG_DATA_HOME, HOME (folders, as above),\n"
+      "VELDRUN_RENDERER (as --renderer), VELDRUN_AD_APP_KEY (the ad network's key), VELDRUN_AD_USER_ID\n"
+      "(the user id it gets), VELDRUN_STORE_LINK (where the rating button leads),\n"
+      "VELDRUN_COMMUNITY_APP_LINK and VELDRUN_COMMUNITY_WEB_LINK (the join button's links), VELDRUN_CATALOGUE,\n"
+      "VELDRUN_PROBE_URL (the connection check's address), LC_ALL, LC_MESSAGES, LANG\n"
+      "(the language: Vietnamese for vi, else English).\n"
+      "\n"
+      "Exit codes: 0 done, 1 an error (one line says which), 2 a malformed or unreadable\n"
+      "script, 3 a script's expectation did not hold.\n",
+      content::firstScene(), scenes.c_str());
 }
 
 std::optional<veld::AdOutcome> outcomeNamed(std::string_view name, bool rewarded) {
@@ -193,7 +194,8 @@ int parseArguments(int argc, char** argv, veld::Settings& s) {
       if (!v) return 1;
       s.seed = parseSeed(*v);
       if (!s.seed) {
-        std::fprintf(stderr, "veldrun: --seed needs a whole number from 0 to 18446744073709551615, got '%s'\n", v->c_str());
+        std::fprintf(stderr, "veldrun: --seed needs a whole number from 0 to 18446744073709551615, got '%s'\n",
+                     v->c_str());
         return 1;
       }
     } else if (a == "--date") {
@@ -201,7 +203,8 @@ int parseArguments(int argc, char** argv, veld::Settings& s) {
       if (!v) return 1;
       s.date = veld::parseLocalTime(*v);
       if (!s.date) {
-        std::fprintf(stderr, "veldrun: --date needs a local date and time, YYYY-MM-DDTHH:MM:SS, got '%s'\n", v->c_str());
+        std::fprintf(stderr, "veldrun: --date needs a local date and time, YYYY-MM-DDTHH:MM:SS, got '%s'\n",
+                     v->c_str());
         return 1;
       }
     } else if (a == "--scene") {
@@ -224,7 +227,8 @@ int parseArguments(int argc, char** argv, veld::Settings& s) {
       const auto v = value("a render driver: opengl, opengles2, opengles or software");
       if (!v) return 1;
       if (!veld::isRendererName(*v)) {
-        std::fprintf(stderr, "veldrun: --renderer needs opengl, opengles2, opengles or software, got '%s'\n", v->c_str());
+        std::fprintf(stderr, "veldrun: --renderer needs opengl, opengles2, opengles or software, got '%s'\n",
+                     v->c_str());
         return 1;
       }
       s.renderer = *v;

@@ -116,8 +116,9 @@ int main(int argc, char** argv) {
         std::printf("sound: %zu voices playing, %zu events in the log\n", rec->voiceCount(), rec->events().size());
       std::printf("wall time: first hundred %.1f ms a fight, last hundred %.1f ms\n", meanOf(perFight, 0, 100),
                   meanOf(perFight, lastFrom, 100));
-      std::printf("%d fights (%.0f s of battle each): first hundred %.1f ms CPU a fight, last hundred %.1f ms (%+.1f%%)\n",
-                  fights, battleSeconds, first, last, 100.0 * (last - first) / first);
+      std::printf(
+          "%d fights (%.0f s of battle each): first hundred %.1f ms CPU a fight, last hundred %.1f ms (%+.1f%%)\n",
+          fights, battleSeconds, first, last, 100.0 * (last - first) / first);
       std::printf("peak memory %.1f MiB, after the first hundred %.1f MiB: growth %.2f MiB\n", peak / 1024.0,
                   peakAfterFirst / 1024.0, (peak - peakAfterFirst) / 1024.0);
     }

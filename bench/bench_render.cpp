@@ -45,12 +45,14 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-const char* kSprites[] = {"Sprites/Heroes/0/head", "Sprites/Heroes/1/torso", "Sprites/Heroes/2/arm",  "Sprites/Heroes/3/leg",
-                          "Sprites/Heroes/4/head", "Sprites/Heroes/5/torso", "Sprites/Heroes/6/arm",  "Sprites/Heroes/7/leg",
-                          "Sprites/Effects/spark", "Sprites/Effects/glow",   "Sprites/Effects/slash", "Sprites/Icons/gold",
-                          "Sprites/Icons/gem",     "Sprites/Icons/star",     "Sprites/UI/button",     "Sprites/UI/panel"};
-const char* kIcons[] = {"Sprites/Icons/gold", "Sprites/Icons/gem", "Sprites/Icons/lock", "Sprites/Icons/star",
-                        "Sprites/Icons/flag_en", "Sprites/Heroes/0/avatar", "Sprites/Heroes/5/avatar", "Sprites/UI/button_round"};
+const char* kSprites[] = {
+    "Sprites/Heroes/0/head", "Sprites/Heroes/1/torso", "Sprites/Heroes/2/arm",  "Sprites/Heroes/3/leg",
+    "Sprites/Heroes/4/head", "Sprites/Heroes/5/torso", "Sprites/Heroes/6/arm",  "Sprites/Heroes/7/leg",
+    "Sprites/Effects/spark", "Sprites/Effects/glow",   "Sprites/Effects/slash", "Sprites/Icons/gold",
+    "Sprites/Icons/gem",     "Sprites/Icons/star",     "Sprites/UI/button",     "Sprites/UI/panel"};
+const char* kIcons[] = {"Sprites/Icons/gold",      "Sprites/Icons/gem",      "Sprites/Icons/lock",
+                        "Sprites/Icons/star",      "Sprites/Icons/flag_en",  "Sprites/Heroes/0/avatar",
+                        "Sprites/Heroes/5/avatar", "Sprites/UI/button_round"};
 
 veld::UIRect& place(veld::SceneObject& o, float x, float y, float w, float h) {
   auto& r = o.addComponent<veld::UIRect>();
@@ -176,8 +178,10 @@ int frames(int n) {
     }
   }
   const Stats b = stats(bare), f = stats(full);
-  std::printf("rendered frame (300 sprites + 100 UI elements, %zu draw items, 1280x720), %zu frames:\n", items, full.size());
-  std::printf("  mean %.3f ms  p50 %.3f  p99 %.3f  max %.3f  under 16.7 ms: %.1f%%\n", f.mean, f.p50, f.p99, f.max, f.under);
+  std::printf("rendered frame (300 sprites + 100 UI elements, %zu draw items, 1280x720), %zu frames:\n", items,
+              full.size());
+  std::printf("  mean %.3f ms  p50 %.3f  p99 %.3f  max %.3f  under 16.7 ms: %.1f%%\n", f.mean, f.p50, f.p99, f.max,
+              f.under);
   std::printf("bare SDL clear+present frame, %zu frames:\n", bare.size());
   std::printf("  mean %.3f ms  p50 %.3f  p99 %.3f  max %.3f\n", b.mean, b.p50, b.p99, b.max);
   std::printf("ratio of means: %.2fx   ratio of p99: %.2fx\n", f.mean / b.mean, f.p99 / b.p99);
@@ -278,8 +282,8 @@ int sceneFrames(const std::string& scene, int n) {
         std::printf("%s on %s (%zu draw items, 1280x720, battle %s), %zu frames:\n", scene.c_str(),
                     window->rendererName().c_str(), items, view && view->battleStarted ? "running" : "not started",
                     full.size());
-        std::printf("  mean %.3f ms  p50 %.3f  p99 %.3f  max %.3f  under 16.7 ms: %.1f%%\n", f.mean, f.p50, f.p99, f.max,
-                    f.under);
+        std::printf("  mean %.3f ms  p50 %.3f  p99 %.3f  max %.3f  under 16.7 ms: %.1f%%\n", f.mean, f.p50, f.p99,
+                    f.max, f.under);
         std::printf("bare SDL clear+present frame, %zu frames:\n", bare.size());
         std::printf("  mean %.3f ms  p50 %.3f  p99 %.3f  max %.3f\n", b.mean, b.p50, b.p99, b.max);
         std::printf("ratio %.3f under %.2f\n", f.mean / b.mean, f.under);
@@ -359,6 +363,7 @@ int main(int argc, char** argv) {
     std::printf("%.1f\n", ms);
     return 0;
   }
-  std::fprintf(stderr, "Usage: bench_render [frames [N] | scene NAME [N] | bare-window [N] | first-present bare|game]\n");
+  std::fprintf(stderr,
+               "Usage: bench_render [frames [N] | scene NAME [N] | bare-window [N] | first-present bare|game]\n");
   return 2;
 }

@@ -48,7 +48,8 @@ void BM_Frame10000Tweens(benchmark::State& state) {
   for (std::size_t i = 0; i < values.size(); ++i) {
     float* v = &values[i];
     rt.tweens()
-        .tweenFloat(&obj, [v] { return *v; }, [v](float x) { *v = x; }, 1.0f, 1.0f)
+        .tweenFloat(
+            &obj, [v] { return *v; }, [v](float x) { *v = x; }, 1.0f, 1.0f)
         .setLoops(-1);
   }
   for (auto _ : state) rt.tweens().tick(1.0f / 60);

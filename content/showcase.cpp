@@ -76,7 +76,8 @@ Node image(Node parent, std::string name, Vec2 center, Vec2 size, std::string sp
   return n;
 }
 
-Node label(Node parent, std::string name, Vec2 center, Vec2 size, const std::string& text, float fontSize, Color color) {
+Node label(Node parent, std::string name, Vec2 center, Vec2 size, const std::string& text, float fontSize,
+           Color color) {
   Node n = parent.child(std::move(name));
   placeBox(n, center, size);
   n.with<veld::Text>([&](veld::Text& t) {

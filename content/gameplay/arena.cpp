@@ -64,9 +64,7 @@ Arena buildArena(veld::Runtime& rt) {
   background.child("LimitLeft").at({-ArenaSize::kLimitX, 0, 0});
   background.child("LimitRight").at({ArenaSize::kLimitX, 0, 0});
   // Arena 1 until the set-up picks one.
-  Arena a{background,
-          {background.child("bg1"), background.child("bg2"), background.child("bg3")},
-          map.child("EffMap")};
+  Arena a{background, {background.child("bg1"), background.child("bg2"), background.child("bg3")}, map.child("EffMap")};
   for (int k = 0; k < 3; ++k)
     a.layers[static_cast<std::size_t>(k)].with<veld::SpriteRenderer>([&](veld::SpriteRenderer& s) {
       s.setSprite("Sprites/1/bg1_" + std::to_string(k + 1));

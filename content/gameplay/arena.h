@@ -9,8 +9,8 @@ namespace content::gameplay {
 
 // Arena geometry, world units; fighters stand with their feet at y.
 struct ArenaSize {
-  static constexpr float kHalfWidth = 16;     // background layers span -16..16
-  static constexpr float kLimitX = 14.2f;     // the dash's edge stop
+  static constexpr float kHalfWidth = 16;  // background layers span -16..16
+  static constexpr float kLimitX = 14.2f;  // the dash's edge stop
   // Centre of the side walls ("Limited"), 1 wide: their inner faces stand at
   // +-15, past a dashing hero's body (radius 0.75) while it is still short of
   // the limits, so a dash stops at a limit and the walls only meet a fighter
@@ -23,9 +23,9 @@ struct ArenaSize {
 };
 
 struct Arena {
-  Node background;              // the left and right limits first (Veldrun::Fight::BackgroundChild)
-  std::array<Node, 3> layers;   // the background layers (sky, far, ground)
-  Node effMap;                  // one effect set per arena (Veldrun::Fight::EffMapChild)
+  Node background;             // the left and right limits first (Veldrun::Fight::BackgroundChild)
+  std::array<Node, 3> layers;  // the background layers (sky, far, ground)
+  Node effMap;                 // one effect set per arena (Veldrun::Fight::EffMapChild)
 };
 
 struct FightCamera {

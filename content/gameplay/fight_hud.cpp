@@ -101,7 +101,7 @@ void saleOffer(Node p) {
 // The fight's message panel of the sale purchase: 1 OK, 2 the text, 3..5 spare buttons.
 void saleMessage(Node hud) {
   Node p = popup(hud, "pn_Infor");
-  picture(p, "Panel", {640, 360}, {560, 300}, "Sprites/UI/panel");  // 0
+  picture(p, "Panel", {640, 360}, {560, 300}, "Sprites/UI/panel");                   // 0
   Node ok = button(p, "btnOk", {640, 450}, {180, 60}, "OK", {0.5f, 0.9f, 0.5f, 1});  // 1
   const veld::Handle<veld::SceneObject> self(&p.object());
   ok.component<veld::Button>().onClick([self] {
@@ -164,11 +164,9 @@ void buildFightHud(veld::Runtime& rt) {
     auto x = [&](float px) { return left ? px : 1280 - px; };
     const std::string s = left ? "PL" : "En";
     picture(top, "AvatarFrame" + s, {x(70), 62}, {108, 108}, "Sprites/UI/panel");
-    picture(top, "Avatar" + s, {x(70), 62}, {92, 92}, left ? "Sprites/Heroes/0/avatar"
-                                                                          : "Sprites/Heroes/3/avatar");
+    picture(top, "Avatar" + s, {x(70), 62}, {92, 92}, left ? "Sprites/Heroes/0/avatar" : "Sprites/Heroes/3/avatar");
     picture(top, "HealthBg" + s, {x(335), 42}, {410, 32}, "Sprites/UI/bar_bg");
-    bar(top, left ? "player_barHealth" : "enemy_barHealth", {x(335), 42}, {400, 22},
-        "Sprites/UI/bar_health");
+    bar(top, left ? "player_barHealth" : "enemy_barHealth", {x(335), 42}, {400, 22}, "Sprites/UI/bar_health");
     bar(top, left ? "player_barHealthGreen" : "enemy_barHeathGreen", {x(335), 42}, {400, 22}, "",
         {0.35f, 0.85f, 0.35f, 1});
     words(top, left ? "txt_healthPL" : "txt_healthEn", {x(335), 42}, {400, 26}, "100", 22);
@@ -284,43 +282,42 @@ void buildFightHud(veld::Runtime& rt) {
     // Children 12 to 14 are switched by mode: story (12, 13) or the other modes (14).
     Node p = popup(pops, "popup_Victory", kResultLayer);
     p.with<veld::SoundSource>([](veld::SoundSource& s) { s.setClip("reward"); });
-    picture(p, "Panel", {640, 360}, {640, 520}, "Sprites/UI/panel");               // 0
-    words(p, "Title", {640, 150}, {600, 70}, "VICTORY!", 56, kGoldText);            // 1
-    words(p, "lblScore", {520, 240}, {200, 40}, "SCORE", 28);                       // 2
-    words(p, "vl_Score", {720, 240}, {200, 40}, "0", 30, kGoldText);  // 3
-    picture(p, "lblGold", {520, 295}, {36, 36}, "Sprites/Icons/gold");              // 4
-    words(p, "vl_Gold", {720, 295}, {200, 40}, "0", 30, kGoldText);  // 5
-    picture(p, "lblGems", {520, 350}, {36, 36}, "Sprites/Icons/gem");               // 6
-    words(p, "vl_RP", {720, 350}, {200, 40}, "0", 30, kGoldText);  // 7
+    picture(p, "Panel", {640, 360}, {640, 520}, "Sprites/UI/panel");                          // 0
+    words(p, "Title", {640, 150}, {600, 70}, "VICTORY!", 56, kGoldText);                      // 1
+    words(p, "lblScore", {520, 240}, {200, 40}, "SCORE", 28);                                 // 2
+    words(p, "vl_Score", {720, 240}, {200, 40}, "0", 30, kGoldText);                          // 3
+    picture(p, "lblGold", {520, 295}, {36, 36}, "Sprites/Icons/gold");                        // 4
+    words(p, "vl_Gold", {720, 295}, {200, 40}, "0", 30, kGoldText);                           // 5
+    picture(p, "lblGems", {520, 350}, {36, 36}, "Sprites/Icons/gem");                         // 6
+    words(p, "vl_RP", {720, 350}, {200, 40}, "0", 30, kGoldText);                             // 7
     Node more = words(p, "txt_GoldMore", {860, 295}, {160, 40}, "", 26, {0.5f, 1, 0.5f, 1});  // 8
     more.active(false);
     Node kc = words(p, "txt_KCMore", {860, 350}, {160, 40}, "", 26, {0.5f, 1, 0.5f, 1});  // 9
     kc.active(false);
-    button(p, "btnHome", {460, 540}, {170, 64}, "MENU", {1, 0.8f, 0.3f, 1});  // 10
-    button(p, "btn_VideoDoubleResult", {640, 430}, {320, 60}, "x2 REWARD (AD)",
-                               {0.6f, 0.85f, 1, 1}, 24);                                     // 11
-    button(p, "btnNext", {820, 540}, {200, 64}, "NEXT STAGE", {0.5f, 0.9f, 0.5f, 1}, 24);  // 12
-    words(p, "txtStageUnlocked", {640, 480}, {500, 36}, "NEXT OPPONENT UNLOCKED", 24, {0.7f, 1, 0.7f, 1});       // 13
-    Node again = button(p, "btnNewFight", {820, 540}, {200, 64}, "NEXT FIGHT", {0.5f, 0.9f, 0.5f, 1}, 24);       // 14
+    button(p, "btnHome", {460, 540}, {170, 64}, "MENU", {1, 0.8f, 0.3f, 1});                                // 10
+    button(p, "btn_VideoDoubleResult", {640, 430}, {320, 60}, "x2 REWARD (AD)", {0.6f, 0.85f, 1, 1}, 24);   // 11
+    button(p, "btnNext", {820, 540}, {200, 64}, "NEXT STAGE", {0.5f, 0.9f, 0.5f, 1}, 24);                   // 12
+    words(p, "txtStageUnlocked", {640, 480}, {500, 36}, "NEXT OPPONENT UNLOCKED", 24, {0.7f, 1, 0.7f, 1});  // 13
+    Node again = button(p, "btnNewFight", {820, 540}, {200, 64}, "NEXT FIGHT", {0.5f, 0.9f, 0.5f, 1}, 24);  // 14
     again.active(false);
   }
   {
     // Children 8 to 10 are switched by mode: replay (8, 9) or the lost rank (10).
     Node p = popup(pops, "popup_Lose", kResultLayer);
-    picture(p, "Panel", {640, 360}, {640, 560}, "Sprites/UI/panel");                 // 0
-    words(p, "Title", {640, 130}, {600, 70}, "DEFEAT", 56, {1, 0.45f, 0.4f, 1});      // 1
-    words(p, "lblScore", {520, 210}, {200, 40}, "SCORE", 28);                        // 2
-    words(p, "vlLose_score", {720, 210}, {200, 40}, "0", 30, kGoldText);  // 3
-    picture(p, "lblGold", {520, 260}, {36, 36}, "Sprites/Icons/gold");               // 4
-    words(p, "vlLose_Gold", {720, 260}, {200, 40}, "0", 30, kGoldText);  // 5
-    picture(p, "lblGems", {520, 310}, {36, 36}, "Sprites/Icons/gem");                // 6
-    words(p, "vlLose_RP", {720, 310}, {200, 40}, "0", 30, kGoldText);  // 7
-    button(p, "btnReplay", {820, 580}, {190, 64}, "REPLAY", {0.5f, 0.9f, 0.5f, 1});  // 8
-    words(p, "txtTryAgain", {640, 360}, {520, 36}, "TRAIN AND TRY AGAIN", 24, {0.85f, 0.85f, 1, 1});  // 9
+    picture(p, "Panel", {640, 360}, {640, 560}, "Sprites/UI/panel");                                        // 0
+    words(p, "Title", {640, 130}, {600, 70}, "DEFEAT", 56, {1, 0.45f, 0.4f, 1});                            // 1
+    words(p, "lblScore", {520, 210}, {200, 40}, "SCORE", 28);                                               // 2
+    words(p, "vlLose_score", {720, 210}, {200, 40}, "0", 30, kGoldText);                                    // 3
+    picture(p, "lblGold", {520, 260}, {36, 36}, "Sprites/Icons/gold");                                      // 4
+    words(p, "vlLose_Gold", {720, 260}, {200, 40}, "0", 30, kGoldText);                                     // 5
+    picture(p, "lblGems", {520, 310}, {36, 36}, "Sprites/Icons/gem");                                       // 6
+    words(p, "vlLose_RP", {720, 310}, {200, 40}, "0", 30, kGoldText);                                       // 7
+    button(p, "btnReplay", {820, 580}, {190, 64}, "REPLAY", {0.5f, 0.9f, 0.5f, 1});                         // 8
+    words(p, "txtTryAgain", {640, 360}, {520, 36}, "TRAIN AND TRY AGAIN", 24, {0.85f, 0.85f, 1, 1});        // 9
     Node rank = words(p, "txtRankLost", {640, 360}, {520, 36}, "WIN STREAK LOST", 24, {1, 0.6f, 0.5f, 1});  // 10
     rank.active(false);
     button(p, "btnHome", {460, 580}, {170, 64}, "MENU", {1, 0.8f, 0.3f, 1});  // 11
-    Node offers = p.child("pn_MakePower");                                           // 12
+    Node offers = p.child("pn_MakePower");                                    // 12
     stretch(offers);
     const char* offerText[] = {"UPGRADE", "TRANSFORM", "NEW HERO"};
     for (int i = 0; i < 3; ++i)
@@ -348,7 +345,8 @@ void buildFightHud(veld::Runtime& rt) {
     Node pics = p.child("HeroPictures");
     stretch(pics);
     for (int id = 1; id <= 9; ++id)
-      picture(pics, "Hero" + std::to_string(id), {640, 330}, {150, 150}, "Sprites/Heroes/" + std::to_string(id) + "/avatar")
+      picture(pics, "Hero" + std::to_string(id), {640, 330}, {150, 150},
+              "Sprites/Heroes/" + std::to_string(id) + "/avatar")
           .active(false);
     words(p, "Title", {640, 190}, {560, 60}, "TRY THE TRANSFORMATION!", 36, kGoldText);
     button(p, "btnTry", {540, 500}, {200, 64}, "TRY (AD)", {0.6f, 0.85f, 1, 1});
@@ -362,7 +360,8 @@ void buildFightHud(veld::Runtime& rt) {
     Node pics = p.child("HeroPictures");
     stretch(pics);
     for (int id = 1; id <= 9; ++id)
-      picture(pics, "Hero" + std::to_string(id), {640, 330}, {150, 150}, "Sprites/Heroes/" + std::to_string(id) + "/avatar")
+      picture(pics, "Hero" + std::to_string(id), {640, 330}, {150, 150},
+              "Sprites/Heroes/" + std::to_string(id) + "/avatar")
           .active(false);
     button(p, "btnTry", {500, 500}, {190, 64}, "TRY (AD)", {0.6f, 0.85f, 1, 1});
     button(p, "btnBuy", {700, 500}, {150, 64}, "BUY", {0.5f, 0.9f, 0.5f, 1});

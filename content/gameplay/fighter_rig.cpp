@@ -47,8 +47,8 @@ Node anchor(Node parent, std::string name, veld::Skeleton& skeleton, const char*
 }
 
 // A melee hit box on a limb: a trigger, off until a strike.
-Node hitBox(Node rig, std::string name, veld::Skeleton& skeleton, const char* bone, const char* tag,
-            bool circle, bool colliderOn) {
+Node hitBox(Node rig, std::string name, veld::Skeleton& skeleton, const char* bone, const char* tag, bool circle,
+            bool colliderOn) {
   Node n = anchor(rig, std::move(name), skeleton, bone).tag(tag);
   if (circle) {
     n.with<veld::CircleCollider>([&](veld::CircleCollider& c) {
@@ -68,13 +68,12 @@ Node hitBox(Node rig, std::string name, veld::Skeleton& skeleton, const char* bo
 }
 
 // A hand or chest anchor whose children are glows and skill effects, all hidden.
-Node effectHolder(Node rig, std::string name, veld::Skeleton& skeleton, const char* bone, int children,
-                  Color color) {
+Node effectHolder(Node rig, std::string name, veld::Skeleton& skeleton, const char* bone, int children, Color color) {
   Node n = anchor(rig, std::move(name), skeleton, bone);
   for (int i = 0; i < children; ++i)
-    effect(n, i == 0 ? "Glow" : "Effect" + std::to_string(i), {0, 0, 0}, i == 0 ? "Sprites/Effects/glow"
-                                                                               : "Sprites/Effects/spark",
-           i == 0 ? Vec2{0.9f, 0.9f} : Vec2{1.2f, 1.2f}, color);
+    effect(n, i == 0 ? "Glow" : "Effect" + std::to_string(i), {0, 0, 0},
+           i == 0 ? "Sprites/Effects/glow" : "Sprites/Effects/spark", i == 0 ? Vec2{0.9f, 0.9f} : Vec2{1.2f, 1.2f},
+           color);
   return n;
 }
 

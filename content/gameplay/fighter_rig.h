@@ -17,13 +17,13 @@ enum class Side { Player, Enemy };
 
 // Template names of the hit effects the fighters and the hit rules copy.
 struct FightEffects {
-  static constexpr const char* kPlayerHit = "FX/PlayerHit";      // impact on the hero
-  static constexpr const char* kEnemyHit = "FX/EnemyHit";        // impact on the opponent
-  static constexpr const char* kUltimateHit = "FX/UltimateHit";  // impact while the transformed skin is on
-  static constexpr const char* kMeleeHit = "FX/MeleeHit";        // melee impact
-  static constexpr const char* kCrit = "FX/Crit";                // critical-hit mark
-  static constexpr const char* kSpark = "FX/Spark";              // the hero's own melee spark
-  static constexpr const char* kRestoreAura = "FX/RestoreAura";  // the charge aura copy
+  static constexpr const char* kPlayerHit = "FX/PlayerHit";        // impact on the hero
+  static constexpr const char* kEnemyHit = "FX/EnemyHit";          // impact on the opponent
+  static constexpr const char* kUltimateHit = "FX/UltimateHit";    // impact while the transformed skin is on
+  static constexpr const char* kMeleeHit = "FX/MeleeHit";          // melee impact
+  static constexpr const char* kCrit = "FX/Crit";                  // critical-hit mark
+  static constexpr const char* kSpark = "FX/Spark";                // the hero's own melee spark
+  static constexpr const char* kRestoreAura = "FX/RestoreAura";    // the charge aura copy
   static constexpr const char* kFallingShard = "FX/FallingShard";  // a falling skill-3 shard that strikes once
 };
 

@@ -11,9 +11,9 @@
 namespace content::gameplay {
 
 struct HeroInfo {
-  std::string_view name;                                  // object names contain it; the fight tests for it
-  Veldrun::View::Game::PlayerView::Character asPlayer;    // the hero skill set when the player fights with it
-  EnemyView::Character asEnemy;                           // the opponent skill set when the computer does
+  std::string_view name;                                // object names contain it; the fight tests for it
+  Veldrun::View::Game::PlayerView::Character asPlayer;  // the hero skill set when the player fights with it
+  EnemyView::Character asEnemy;                         // the opponent skill set when the computer does
 };
 
 using PC = Veldrun::View::Game::PlayerView::Character;

@@ -24,12 +24,12 @@ enum class SkillFamily { Arc, Homing, Shot, Drop, Placed, Flash };
 
 // One effect template.
 struct SkillTemplate {
-  std::string name;    // "Skill/Player/objSkill1"
+  std::string name;  // "Skill/Player/objSkill1"
   SkillFamily family;
-  bool player;         // cast by the player's hero (else by the opponent)
-  const char* tag;     // the hit tag the copy carries ("Untagged": it deals nothing)
-  veld::Color color;   // the hero's skill colour
-  float size;          // world units across
+  bool player;        // cast by the player's hero (else by the opponent)
+  const char* tag;    // the hit tag the copy carries ("Untagged": it deals nothing)
+  veld::Color color;  // the hero's skill colour
+  float size;         // world units across
   // A homing copy that starts on its own target: it stays there this long
   // (its one contact lands as it appears) instead of ending on that contact
   // in the frame it appears. 0: it ends on its first hit.

@@ -16,9 +16,9 @@ namespace content::gameplay {
 namespace {
 // Travel settings of every homing copy.
 struct Homing {
-  static constexpr float kSpeed = 13;          // units per second
-  static constexpr float kTurnRate = 540;      // degrees per second
-  static constexpr float kMaxLife = 3;         // seconds
+  static constexpr float kSpeed = 13;             // units per second
+  static constexpr float kTurnRate = 540;         // degrees per second
+  static constexpr float kMaxLife = 3;            // seconds
   static constexpr float kHoldOnArrival = 0.15f;  // long enough for the contact at arrival to land
 };
 }  // namespace

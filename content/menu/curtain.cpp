@@ -30,8 +30,8 @@ void buildCurtain(MenuParts& m) {
     imageOn(h, "Sprites/Menu/curtain", {1, 1, 1, 1}, true);
     return h;
   };
-  half("Upper", true);   // 0
-  half("Lower", false);  // 1
+  half("Upper", true);                                   // 0
+  half("Lower", false);                                  // 1
   Node ring = box(curtain, "Ring", {640, 360}, {1, 1});  // 2
   (void)ring;
   Node logo = box(curtain, "Logo", {640, 360}, {1, 1});  // 3

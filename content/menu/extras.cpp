@@ -45,18 +45,18 @@ void closeOn(veld::Button& b, Node target) {
   });
 }
 
-const char* kPrizes[kWheelSlots] = {"THRENN", "100000\nGOLD", "FREE\nSPIN", "EMBLEM 8", "100 GEMS",
-                                    "PELLOW", "20000\nGOLD",  "50 GEMS",   "3000\nGOLD", "10 GEMS"};
+const char* kPrizes[kWheelSlots] = {"THRENN", "100000\nGOLD", "FREE\nSPIN", "EMBLEM 8",   "100 GEMS",
+                                    "PELLOW", "20000\nGOLD",  "50 GEMS",    "3000\nGOLD", "10 GEMS"};
 
 void wheelPanel(MenuParts& m) {
   // The wheel panel: child 3 the wheel, child 6 the flag the ad spin sets.
   Node panel = hidden(fill(m.canvas, "objSpinWheel"));
   panel.component<veld::SoundSource>().setClip("tap");  // the tick
   imageOn(panel, "", {0, 0, 0, 0.6f}, true);
-  picture(panel, "Backdrop", {0, 0}, {640, 680}, "Sprites/UI/panel", kPanel);  // 0
-  label(panel, "Title", {0, -300}, {400, 50}, "PRIZE WHEEL", 40, kGold);       // 1
+  picture(panel, "Backdrop", {0, 0}, {640, 680}, "Sprites/UI/panel", kPanel);             // 0
+  label(panel, "Title", {0, -300}, {400, 50}, "PRIZE WHEEL", 40, kGold);                  // 1
   veld::Button& close = button(panel, "btnCloseSpin", {280, -300}, {60, 50}, "X", kRed);  // 2
-  Node wheel = inBox(panel, "Wheel", {0, 10}, {460, 460});                      // 3
+  Node wheel = inBox(panel, "Wheel", {0, 10}, {460, 460});                                // 3
   wheel.local({kTriggerLaneX, 0, 0});
   imageOn(wheel, "Sprites/Menu/wheel");
   wheel.component<RandomByWeight>();
@@ -88,7 +88,7 @@ void wheelPanel(MenuParts& m) {
   });
   end.component<CheckEndRound>();
   veld::Button& spinButton = button(panel, "btnSpin", {0, 290}, {220, 70}, "SPIN", kGold, 30);  // 5
-  hidden(inBox(panel, "SpinFlag", {0, 0}, {1, 1}));                                               // 6
+  hidden(inBox(panel, "SpinFlag", {0, 0}, {1, 1}));                                             // 6
   label(panel, "txt_FreeSpin", {-220, 270}, {170, 30}, "FREE SPIN", 22, kGreen);
   hidden(inBox(panel, "txt_NextSpin", {-220, 262}, {170, 30}));
   textOn(Node(*panel->findChild("txt_NextSpin")), "NEXT SPIN IN", 20, kInk);

@@ -69,7 +69,8 @@ void buildFrame(MenuParts& m) {
   buttonOn(music, "Sprites/Menu/music_on", {1, 1, 1, 1});
   label(panel, "MusicCaption", {80, -25}, {130, 26}, "MUSIC", 20, kPaper);
   bind(button(panel, "btnLeaderboard", {-80, 35}, {130, 56}, "RANKS", kBlue, 20), m.hud, &HUDMenu::ShowLeaderBroad);
-  bind(button(panel, "btnAchievement", {80, 35}, {130, 56}, "AWARDS", kBlue, 20), m.hud, &HUDMenu::ShowAchievementBoard);
+  bind(button(panel, "btnAchievement", {80, 35}, {130, 56}, "AWARDS", kBlue, 20), m.hud,
+       &HUDMenu::ShowAchievementBoard);
   bind(button(panel, "btnQuit", {-80, 110}, {130, 60}, "QUIT", kRed, 22), m.hud, &HUDMenu::OnClickExitGame);
   bind(button(panel, "btnCloseSetting", {80, 110}, {130, 60}, "CLOSE", kGrey, 22), m.hud, &HUDMenu::ClosePnSetting);
 }

@@ -33,14 +33,14 @@ void collection(Node screen, MenuParts& m) {
     Node item = inBox(grid, "Hero" + std::to_string(id), {x, y}, {236, 86});
     imageOn(item, "Sprites/Menu/hero_frame", {}, true);
     bindArg(item.component<veld::Button>(), item.component<HeroItem>(), &HeroItem::OnSelectHeroes, id);
-    picture(item, "Portrait", {-80, 0}, {66, 66}, "Sprites/Menu/hero_locked");                          // 0
-    label(item, "txtLevel", {35, 17}, {140, 26}, "Lvl: 1", 18, kPaper);                                  // 1
-    label(item, "Name", {35, -15}, {140, 28}, kHeroNames[static_cast<std::size_t>(id)], 20, kGold);      // 2
-    hidden(inBox(item, "Spare3", {0, 0}, {1, 1}));                                                       // 3
-    hidden(inBox(item, "Spare4", {0, 0}, {1, 1}));                                                       // 4
-    Node owned = hidden(inBox(item, "Owned", {100, -26}, {24, 24}));                                     // 5
+    picture(item, "Portrait", {-80, 0}, {66, 66}, "Sprites/Menu/hero_locked");                       // 0
+    label(item, "txtLevel", {35, 17}, {140, 26}, "Lvl: 1", 18, kPaper);                              // 1
+    label(item, "Name", {35, -15}, {140, 28}, kHeroNames[static_cast<std::size_t>(id)], 20, kGold);  // 2
+    hidden(inBox(item, "Spare3", {0, 0}, {1, 1}));                                                   // 3
+    hidden(inBox(item, "Spare4", {0, 0}, {1, 1}));                                                   // 4
+    Node owned = hidden(inBox(item, "Owned", {100, -26}, {24, 24}));                                 // 5
     imageOn(owned, "Sprites/Icons/star");
-    Node chosen = hidden(inBox(item, "Chosen", {0, 0}, {244, 94}));                                      // 6
+    Node chosen = hidden(inBox(item, "Chosen", {0, 0}, {244, 94}));  // 6
     imageOn(chosen, "Sprites/Menu/select_frame", kGreen);
   }
   bind(screenButton(pane, "btnBackHeroes", {1150, 672}, {170, 56}, "BACK", kGrey), m.hud, &HUDMenu::OnClickBackMain);
@@ -97,7 +97,8 @@ void emblems(Node profile, HUDSelectHero& select, MenuParts& m) {
   }
   Node close = hidden(inBox(panel, "btn_Close", {380, -165}, {56, 50}));
   bind(buttonOn(close, "Sprites/UI/button", kRed, "X"), select, &HUDSelectHero::OnButtonCloseEquip);
-  auto& upgrade = button(panel, "btn_Upgrade", {-119, 112}, {170, 60}, "UPGRADE", kGreen, 24);  // at the hand's (-59, 183)
+  auto& upgrade =
+      button(panel, "btn_Upgrade", {-119, 112}, {170, 60}, "UPGRADE", kGreen, 24);  // at the hand's (-59, 183)
   bind(upgrade, select, &HUDSelectHero::OnClickUpgradeEquip);
   upgrade.onClick([h = veld::Handle<HUDMenu>(&m.hud)] {
     if (HUDMenu* menu = h.get()) menu->TutorialNext(18, 19);
@@ -155,7 +156,8 @@ void profile(Node screen, HUDSelectHero& select, MenuParts& m) {
   bind(screenButton(pane, "btnTransform", {700, 665}, {200, 60}, "TRANSFORM", kBlue, 24), select,
        &HUDSelectHero::OnClickbtnTransform);
   Node buyTransform = hidden(box(pane, "btnBuyTransform", {925, 665}, {220, 60}));
-  bind(buttonOn(buyTransform, "Sprites/UI/button", kGold, "BUY TRANSFORM", 20), select, &HUDSelectHero::OnClickBuyTransform);
+  bind(buttonOn(buyTransform, "Sprites/UI/button", kGold, "BUY TRANSFORM", 20), select,
+       &HUDSelectHero::OnClickBuyTransform);
 }
 
 }  // namespace
@@ -170,8 +172,8 @@ void buildHeroScreen(MenuParts& m) {
   collection(screen, m);
   profile(screen, select, m);
   // The centred hero: its name, the caption of its line, its line.
-  screenLabel(screen, "txt_Hero", {480, 150}, {440, 50}, "", 38, kGold);                  // 2
-  screenLabel(screen, "txt_captionInfor", {480, 520}, {440, 26}, "IN THEIR OWN WORDS", 18, kGrey);  // 3
+  screenLabel(screen, "txt_Hero", {480, 150}, {440, 50}, "", 38, kGold);                             // 2
+  screenLabel(screen, "txt_captionInfor", {480, 520}, {440, 26}, "IN THEIR OWN WORDS", 18, kGrey);   // 3
   veld::Text& quote = screenLabel(screen, "txt_InforHeros", {480, 565}, {460, 60}, "", 20, kPaper);  // 4
   quote.wrap = true;
   quote.minFontSize = 14;

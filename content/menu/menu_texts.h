@@ -18,7 +18,7 @@ inline constexpr std::array<const char*, 10> kHeroTitles{
     "Night Hunter",       // 9 Threnn
 };
 
-inline constexpr std::array<const char*, 10> kHeroNames{"Jinsai", "Brovak", "Ilvane",  "Kestrin", "Raskel",
+inline constexpr std::array<const char*, 10> kHeroNames{"Jinsai",  "Brovak",  "Ilvane", "Kestrin", "Raskel",
                                                         "Morcant", "Aldrake", "Pellow", "Gorrath", "Threnn"};
 
 }  // namespace content::menu

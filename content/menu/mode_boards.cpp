@@ -29,7 +29,8 @@ void buildModeBoards(MenuParts& m) {
   screenLabel(fight, "txtNameBoss", {985, 480}, {280, 50}, "", 30, kPaper);
   screenLabel(fight, "VersusCaption", {640, 225}, {400, 40}, "WHO WILL YOU FACE?", 24, kGold);
   screenLabel(fight, "Fee", {640, 160}, {700, 30}, "Each opening costs 3 gems", 22, kPaper);
-  bind(screenButton(fight, "btnBackFight", {1150, 660}, {180, 64}, "BACK", kGrey), m.hud, &HUDMenu::OnClickBackSelectGL);
+  bind(screenButton(fight, "btnBackFight", {1150, 660}, {180, 64}, "BACK", kGrey), m.hud,
+       &HUDMenu::OnClickBackSelectGL);
 
   Node multi = hidden(fill(m.canvas, "pn_Multiplayer"));
   screenLabel(multi, "Title", {640, 110}, {700, 60}, "MULTIPLAYER", 46, kGold);
@@ -66,7 +67,8 @@ void buildModeBoards(MenuParts& m) {
   bind(screenButton(multi, "mul_btnFind", {640, 640}, {260, 80}, "FIND", kBlue, 32), match, &MenuController::StartFind);
   Node startMulti = hidden(box(multi, "mul_btnStart", {640, 640}, {260, 80}));
   bind(buttonOn(startMulti, "Sprites/UI/button", kGold, "FIGHT", 34), m.hud, &HUDMenu::OnClickStartMulti);
-  bind(screenButton(multi, "btnBackMulti", {1150, 660}, {180, 64}, "BACK", kGrey), m.hud, &HUDMenu::OnClickBackSelectGL);
+  bind(screenButton(multi, "btnBackMulti", {1150, 660}, {180, 64}, "BACK", kGrey), m.hud,
+       &HUDMenu::OnClickBackSelectGL);
   Node input = hidden(box(multi, "pn_InputName", {640, 360}, {520, 260}));
   backdrop(input);
   label(input, "Ask", {0, -80}, {480, 40}, "YOUR NAME", 30, kGold);

@@ -25,12 +25,13 @@ void buildPlatformPanels(MenuParts& m) {
   Node social = box(main, "pn_Social", {130, 520}, {204, 170});
   auto& ads = social.component<AdsController>();
   Node buttons = fill(social, "Buttons");
-  bind(button(buttons, "btnVideoSocial", {-68, 55}, {64, 52}, "FREE", kGreen, 16), ads, &AdsController::WatchVideo);  // 0
+  bind(button(buttons, "btnVideoSocial", {-68, 55}, {64, 52}, "FREE", kGreen, 16), ads,
+       &AdsController::WatchVideo);                            // 0
   Node join = inBox(buttons, "btnJoin", {0, -58}, {204, 52});  // 1
   bind(buttonOn(join, "Sprites/UI/button", kBlue), ads, &AdsController::LikePage);
   label(join, "txt_likePage", {0, 0}, {200, 48}, "JOIN", 24, kInk);
-  bind(button(buttons, "btnRate", {0, -2}, {204, 52}, "RATE US", kBlue, 24), ads, &AdsController::RateApps);  // 2
-  bind(button(buttons, "btnShare", {0, 55}, {64, 52}, "SHARE", kBlue, 14), ads, &AdsController::ShareApp);       // 3
+  bind(button(buttons, "btnRate", {0, -2}, {204, 52}, "RATE US", kBlue, 24), ads, &AdsController::RateApps);       // 2
+  bind(button(buttons, "btnShare", {0, 55}, {64, 52}, "SHARE", kBlue, 14), ads, &AdsController::ShareApp);         // 3
   bind(button(buttons, "btnInvite", {68, 55}, {64, 52}, "INVITE", kBlue, 14), ads, &AdsController::InviteFriend);  // 4
 
   // Developer control: it keeps itself across scene loads; its overlays

@@ -65,17 +65,21 @@ void shop(Node container, MenuParts& m) {
     Node item = inBox(row, "Hero" + std::to_string(id), {-765 + 170.0f * static_cast<float>(id), 0}, {110, 300});
     item.tag("ItemHeroBuy");
     imageOn(item, "Sprites/Menu/hero_frame");
-    picture(item, "Picture", {0, -60}, {100, 100}, "Sprites/Heroes/" + std::to_string(id) + "/avatar");   // 0
-    label(item, "Name", {0, 10}, {110, 28}, kHeroNames[static_cast<std::size_t>(id)], 18, kGold);       // 1
-    Node state = inBox(item, "State", {0, 50}, {100, 40});                                                 // 2
+    picture(item, "Picture", {0, -60}, {100, 100}, "Sprites/Heroes/" + std::to_string(id) + "/avatar");  // 0
+    label(item, "Name", {0, 10}, {110, 28}, kHeroNames[static_cast<std::size_t>(id)], 18, kGold);        // 1
+    Node state = inBox(item, "State", {0, 50}, {100, 40});                                               // 2
     for (const char* mark : {"Locked", "Owned", "Offer"}) {
       Node mk = inBox(state, mark, {0, 0}, {100, 40});
       mk.active(std::string(mark) == (id == 0 ? "Owned" : "Locked"));
-      textOn(mk, std::string(mark) == "Owned" ? "OWNED" : std::string(mark) == "Locked" ? "LOCKED" : "SALE", 18,
-             std::string(mark) == "Owned" ? kGreen : kGrey);
+      textOn(mk,
+             std::string(mark) == "Owned"    ? "OWNED"
+             : std::string(mark) == "Locked" ? "LOCKED"
+                                             : "SALE",
+             18, std::string(mark) == "Owned" ? kGreen : kGrey);
     }
     label(item, "Price", {0, 95}, {110, 30}, "", 20, kPaper);  // 3
-    bindArg(button(item, "Buy", {0, 130}, {100, 44}, "BUY", kGold, 20), m.shop, &ShopManager::OnClickBuyHeros, id);  // 4
+    bindArg(button(item, "Buy", {0, 130}, {100, 44}, "BUY", kGold, 20), m.shop, &ShopManager::OnClickBuyHeros,
+            id);  // 4
     // Its trigger follows it as the row scrolls, through the centre detector.
     item.component<FollowUiRect>();
     item.with<veld::Body>([](veld::Body& b) { b.setType(veld::BodyType::Kinematic); });
@@ -122,9 +126,9 @@ void buildPopups(MenuParts& m) {
   const veld::Handle<HUDMenu> hud(&m.hud);
   {  // 0: the stat-upgrade pop-up; its "no" (3) and upgrade (4) by index
     Node p = popupPanel(container, "popup_UpgradeTT");
-    framePanel(p, {600, 360});                                                          // 0
-    picture(p, "GroupImage", {-190, -50}, {120, 120}, "Sprites/Menu/stat_power");       // 1
-    veld::Text& about = label(p, "Text", {80, -70}, {380, 130}, "", 22, kPaper);        // 2
+    framePanel(p, {600, 360});                                                     // 0
+    picture(p, "GroupImage", {-190, -50}, {120, 120}, "Sprites/Menu/stat_power");  // 1
+    veld::Text& about = label(p, "Text", {80, -70}, {380, 130}, "", 22, kPaper);   // 2
     about.wrap = true;
     about.minFontSize = 14;
     bindArg(button(p, "btnNoTT", {260, -150}, {56, 50}, "X", kRed), *select, &HUDSelectHero::btnNo, 1);  // 3
@@ -149,16 +153,16 @@ void buildPopups(MenuParts& m) {
     Node p = popupPanel(container, "popup_UpgradeEquip");
     Node content = box(p, "Content", {520, 430}, {680, 440});
     imageOn(content, "Sprites/UI/panel", kPanel, true);
-    label(content, "Title", {0, -185}, {500, 40}, "UPGRADE THE EMBLEM", 30, kGold);           // 0
-    picture(content, "Picture", {-220, -60}, {140, 140}, "Sprites/Icons/emblem1");           // 1
-    label(content, "Stat1", {60, -110}, {300, 32}, "", 22, kPaper);                          // 2
-    label(content, "PlusOne1", {250, -110}, {80, 32}, "+ 1%", 22, kGreen);                   // 3
-    label(content, "Stat2", {60, -60}, {300, 32}, "", 22, kPaper);                           // 4
-    label(content, "PlusOne2", {250, -60}, {80, 32}, "+ 1%", 22, kGreen);                    // 5
-    label(content, "Stat3", {60, -10}, {300, 32}, "", 22, kPaper);                           // 6
-    label(content, "PlusOne3", {250, -10}, {80, 32}, "", 22, kGreen);                        // 7
+    label(content, "Title", {0, -185}, {500, 40}, "UPGRADE THE EMBLEM", 30, kGold);                                 // 0
+    picture(content, "Picture", {-220, -60}, {140, 140}, "Sprites/Icons/emblem1");                                  // 1
+    label(content, "Stat1", {60, -110}, {300, 32}, "", 22, kPaper);                                                 // 2
+    label(content, "PlusOne1", {250, -110}, {80, 32}, "+ 1%", 22, kGreen);                                          // 3
+    label(content, "Stat2", {60, -60}, {300, 32}, "", 22, kPaper);                                                  // 4
+    label(content, "PlusOne2", {250, -60}, {80, 32}, "+ 1%", 22, kGreen);                                           // 5
+    label(content, "Stat3", {60, -10}, {300, 32}, "", 22, kPaper);                                                  // 6
+    label(content, "PlusOne3", {250, -10}, {80, 32}, "", 22, kGreen);                                               // 7
     bindArg(button(content, "btnNoEquip", {200, 188}, {170, 60}, "NO", kGrey), *select, &HUDSelectHero::btnNo, 0);  // 8
-    Node cost = inBox(content, "btnCost", {-234, 188}, {170, 60});                           // 9
+    Node cost = inBox(content, "btnCost", {-234, 188}, {170, 60});                                                  // 9
     auto& confirm = buttonOn(cost, "Sprites/UI/button", kGold);
     picture(cost, "CostIcon", {-55, 0}, {30, 30}, "Sprites/Icons/gold");
     label(cost, "Cost", {15, 0}, {110, 40}, "FREE", 26, kInk);
@@ -166,7 +170,7 @@ void buildPopups(MenuParts& m) {
     confirm.onClick([hud] {
       if (HUDMenu* menu = hud.get()) menu->TutorialNext(19, 20);
     });
-    label(content, "CostCaption", {-234, 140}, {200, 26}, "UPGRADE FOR", 18, kGrey);     // 10
+    label(content, "CostCaption", {-234, 140}, {200, 26}, "UPGRADE FOR", 18, kGrey);                // 10
     picture(content, "Picture2", {-220, -60}, {90, 90}, "Sprites/Icons/emblem1", {1, 1, 1, 0.4f});  // 11
   }
   {  // 2: quit confirmation
@@ -181,17 +185,17 @@ void buildPopups(MenuParts& m) {
     p.component<veld::SoundSource>().setClip("error");
     bind(screenButton(p, "btnBackShowcase", {120, 660}, {180, 64}, "BACK", kGrey), m.hud, &HUDMenu::OnClickBack);  // 0
     bind(screenButton(p, "btnTransformPreview", {640, 660}, {260, 70}, "TRANSFORM", kBlue, 28), m.hud,
-         &HUDMenu::OnClickTranforms);                                                         // 1
-    screenLabel(p, "Title", {640, 110}, {600, 56}, "HERO SHOWCASE", 44, kGold);               // 2
+         &HUDMenu::OnClickTranforms);                                                                      // 1
+    screenLabel(p, "Title", {640, 110}, {600, 56}, "HERO SHOWCASE", 44, kGold);                            // 2
     screenLabel(p, "Caption", {640, 160}, {700, 30}, "See the hero in its transformed look", 22, kPaper);  // 3
-    hidden(box(p, "Spare4", {0, 0}, {1, 1}));                                                  // 4
-    Node offer = hidden(box(p, "Offer", {1040, 400}, {340, 200}));                             // 5
+    hidden(box(p, "Spare4", {0, 0}, {1, 1}));                                                              // 4
+    Node offer = hidden(box(p, "Offer", {1040, 400}, {340, 200}));                                         // 5
     imageOn(offer, "Sprites/UI/panel", kPanel, true);
     bind(button(offer, "btnBuyTransformOffer", {0, 50}, {220, 64}, "BUY", kGold), m.shop,
-         &ShopManager::OnClickBuyTranform);  // its child 0
-    label(offer, "Text", {0, -40}, {320, 90}, "", 22, kPaper);                // its child 1
+         &ShopManager::OnClickBuyTranform);                     // its child 0
+    label(offer, "Text", {0, -40}, {320, 90}, "", 22, kPaper);  // its child 1
     label(offer, "txt_prBuyTransform", {100, 50}, {100, 40}, "", 22, kInk);
-    Node flash = hidden(fill(p, "Flash"));                                      // 6
+    Node flash = hidden(fill(p, "Flash"));  // 6
     imageOn(flash, "", {1, 1, 1, 1});
   }
   {  // 4: not enough gold
@@ -201,7 +205,7 @@ void buildPopups(MenuParts& m) {
     closeOn(button(p, "btnOkGold", {0, 70}, {180, 64}, "OK", kGreen), p);
   }
   hidden(fill(container, "Popup5"));  // 5: not read by the menu
-  {  // 6: the hero-sale offer; ControllGlobal fills its body and buys the hero
+  {                                   // 6: the hero-sale offer; ControllGlobal fills its body and buys the hero
     Node p = popupPanel(container, "pn_SaleHeroes");
     auto& offer = p.component<ControllGlobal>();
     for (int id = 0; id < 10; ++id) offer.lstIconHeroes.push_back("Sprites/Heroes/" + std::to_string(id) + "/avatar");
@@ -220,19 +224,20 @@ void buildPopups(MenuParts& m) {
     closeOn(button(body, "btnCloseSale", {260, -160}, {60, 50}, "X", kRed), p);
   }
   shop(container, m);  // 7
-  {  // 8: the message pop-up
+  {                    // 8: the message pop-up
     Node p = popupPanel(container, "PopupMessage");
-    framePanel(p, {600, 340});                                                                           // 0
-    auto& ok = button(p, "btnOK", {0, 110}, {180, 64}, "OK", kGreen);                                    // 1
+    framePanel(p, {600, 340});                                         // 0
+    auto& ok = button(p, "btnOK", {0, 110}, {180, 64}, "OK", kGreen);  // 1
     closeOn(ok, p);
     bind(ok, m.shop, &ShopManager::OnClickOk);
     label(p, "txtMessage", {0, -40}, {540, 160}, "", 26, kPaper);                                         // 2
     bind(button(p, "btnGoShop", {-160, 110}, {200, 64}, "SHOP", kGold), m.shop, &ShopManager::GotoShop);  // 3
-    bindArg(button(p, "btnWatchVideo", {60, 110}, {200, 64}, "VIDEO", kBlue), m.shop, &ShopManager::WatchVideo, 2);  // 4
-    closeOn(button(p, "btnCloseMessage", {250, -130}, {60, 50}, "X", kRed), p);                          // 5
+    bindArg(button(p, "btnWatchVideo", {60, 110}, {200, 64}, "VIDEO", kBlue), m.shop, &ShopManager::WatchVideo,
+            2);                                                                  // 4
+    closeOn(button(p, "btnCloseMessage", {250, -130}, {60, 50}, "X", kRed), p);  // 5
   }
   hidden(fill(container, "Popup9"));  // 9: not read by the menu
-  {  // 10: the cross-promotion download
+  {                                   // 10: the cross-promotion download
     Node p = popupPanel(container, "PopupDownload");
     framePanel(p, {600, 340});
     label(p, "txt_inforPush", {0, -40}, {540, 120}, "", 26, kPaper);

@@ -40,30 +40,35 @@ void rigMenuFigure(Node figure, int heroId) {
   auto& s = figure.component<veld::Skeleton>();
   gameplay::rigSkeleton(s, heroId, false);
   // Rising from the ground into the air, arms up.
-  s.addClip({"bay len", 0.6f,
+  s.addClip({"bay len",
+             0.6f,
              {{"bone1", {key(0, 0), key(0.6f, 0, {0, 0.6f})}},
               {"bone7", {key(0, 0), key(0.6f, 120)}},
               {"bone4", {key(0, 0), key(0.6f, 110)}},
               {"bone6", {key(0, 0), key(0.6f, 25)}},
               {"bone5", {key(0, 0), key(0.6f, -20)}}}});
   // A hop: down, up and back.
-  s.addClip({"len", 0.6f,
+  s.addClip({"len",
+             0.6f,
              {{"bone1", {key(0, 0), key(0.15f, 0, {0, -0.12f}), key(0.4f, 0, {0, 0.45f}), key(0.6f, 0, {0, 0.3f})}},
               {"bone7", {key(0, 0), key(0.4f, 140), key(0.6f, 90)}},
               {"bone4", {key(0, 0), key(0.4f, 130), key(0.6f, 80)}}}});
   // A sliding kick: low hip, front leg out.
-  s.addClip({"da luot", 0.7f,
+  s.addClip({"da luot",
+             0.7f,
              {{"bone1", {key(0, 0), key(0.2f, -15, {0.3f, -0.35f}), key(0.7f, 0, {0, 0.3f})}},
               {"bone6", {key(0, 0), key(0.2f, 95), key(0.5f, 80), key(0.7f, 20)}},
               {"bone9", {key(0, 0), key(0.2f, 10), key(0.7f, 0)}},
               {"bone2", {key(0, 0), key(0.2f, 20), key(0.7f, 0)}}}});
   // Gathering power to transform (the hero screen repeats it six times).
-  s.addClip({"bien hinh", 0.15f,
+  s.addClip({"bien hinh",
+             0.15f,
              {{"bone1", {key(0, 0, {0, -0.1f}), key(0.15f, 0, {0, 0.05f})}},
               {"bone7", {key(0, 40), key(0.15f, 95)}},
               {"bone4", {key(0, 30), key(0.15f, 85)}}}});
   // Hovering in the air (looped after the others).
-  s.addClip({"tren khong trung", 1.2f,
+  s.addClip({"tren khong trung",
+             1.2f,
              {{"bone1", {key(0, 0, {0, 0.3f}), key(0.6f, 0, {0, 0.42f}), key(1.2f, 0, {0, 0.3f})}},
               {"bone6", {key(0, 25), key(0.6f, 35), key(1.2f, 25)}},
               {"bone5", {key(0, -20), key(0.6f, -30), key(1.2f, -20)}},
@@ -83,14 +88,16 @@ void buildStages(MenuParts& m) {
 
   // Story stage: child 2 is the opponent preview the stage pickers write.
   Node story = root(m.rt, "storyPlay_Manager").active(false);
-  sprite(story.child("Pedestal").at(worldAt({1130, 250})), "Sprites/Effects/glow", {3, 3}, 1, 0, {1, 0.55f, 0.3f, 0.5f});
+  sprite(story.child("Pedestal").at(worldAt({1130, 250})), "Sprites/Effects/glow", {3, 3}, 1, 0,
+         {1, 0.55f, 0.3f, 0.5f});
   sprite(story.child("Shadow").at(worldAt({1130, 320})), "Sprites/Effects/glow", {2.4f, 0.4f}, 1, 1, {0, 0, 0, 0.6f});
   sprite(story.child("sprEnemy").at(worldAt({1130, 240})), "Sprites/Heroes/3/avatar", {2, 2}, 2);
 
   // The hero showcase: effects 0 and 1 show shortly after it opens; child 3
   // holds one figure per hero.
   Node show = root(m.rt, "shop_manager").active(false);
-  sprite(hidden(show.child("EffectA")).at(worldAt({640, 430})), "Sprites/Effects/glow", {6, 6}, 1, 0, {1, 0.8f, 0.3f, 0.6f});
+  sprite(hidden(show.child("EffectA")).at(worldAt({640, 430})), "Sprites/Effects/glow", {6, 6}, 1, 0,
+         {1, 0.8f, 0.3f, 0.6f});
   sprite(hidden(show.child("EffectB")).at(worldAt({640, 520})), "Sprites/Effects/glow", {5, 1}, 1, 1, {1, 1, 1, 0.5f});
   sprite(show.child("Pedestal").at(worldAt({640, 540})), "Sprites/Effects/glow", {4, 0.8f}, 1, 2, {0, 0, 0, 0.6f});
   Node figures = show.child("Figures");
@@ -103,7 +110,8 @@ void buildStages(MenuParts& m) {
   // Fight-mode stage: child 1 the hero, child 2 the drawn opponent, then the
   // ten roulette cells and the marker that runs over them.
   Node fight = root(m.rt, "fighting_Manager").active(false);
-  sprite(fight.child("Pedestal").at(worldAt({640, 370})), "Sprites/Effects/glow", {8, 3.4f}, 1, 0, {0.4f, 0.6f, 1, 0.3f});
+  sprite(fight.child("Pedestal").at(worldAt({640, 370})), "Sprites/Effects/glow", {8, 3.4f}, 1, 0,
+         {0.4f, 0.6f, 1, 0.3f});
   sprite(fight.child("HeroPicture").at(worldAt({295, 370})), "Sprites/Heroes/0/avatar", {2.1f, 2.1f}, 2);
   sprite(fight.child("BossPicture").at(worldAt({985, 370})), "Sprites/Heroes/3/avatar", {2.1f, 2.1f}, 2).setFlipX(true);
   Node grid = fight.child("fightPlay_Grid");

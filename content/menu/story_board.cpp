@@ -58,7 +58,7 @@ void bossIcon(Node grid, int k, HUDMenu& hud) {
   Node lock = inBox(icon, "Lock", {45, -40}, {44, 44});  // 4
   imageOn(lock, "Sprites/Icons/lock");
   label(icon, "Number", {50, 50}, {50, 34}, std::to_string(k + 1), 26, kGold);  // 5
-  Node frame = hidden(inBox(icon, "Frame", {0, 0}, {158, 148}));  // 6
+  Node frame = hidden(inBox(icon, "Frame", {0, 0}, {158, 148}));                // 6
   imageOn(frame, "Sprites/Menu/select_frame");
 }
 
@@ -77,7 +77,7 @@ void buildStoryBoard(MenuParts& m) {
   view.content = &grid.component<veld::UIRect>();
   view.vertical = false;
 
-  Node info = box(board, "pn_InforBoss", {1130, 380}, {260, 380});  // 2
+  Node info = box(board, "pn_InforBoss", {1130, 380}, {260, 380});              // 2
   picture(info, "Frame", {0, 0}, {260, 380}, "Sprites/UI/panel", kPanel);       // 0
   picture(info, "HeroIcon", {0, -100}, {130, 130}, "Sprites/Heroes/3/avatar");  // 1
   label(info, "Caption", {0, -175}, {240, 30}, "OPPONENT", 22, kGrey);          // 2
@@ -91,7 +91,7 @@ void buildStoryBoard(MenuParts& m) {
   bind(screenButton(board, "btnFightStory", {1130, 630}, {240, 86}, "FIGHT", kGold, 38), m.hud,
        &HUDMenu::OnClickStartStoryPlay);  // 3
   bind(screenButton(board, "btnBackStory", {600, 630}, {200, 70}, "BACK", kGrey), m.hud,
-       &HUDMenu::OnClickBackSelectGL);  // 4
+       &HUDMenu::OnClickBackSelectGL);                                                                     // 4
   screenLabel(board, "Hint", {600, 590}, {800, 30}, "Pick an unlocked opponent, then FIGHT", 20, kPaper);  // 5
   Node stageLabel = box(board, "itemSTT", {1130, 160}, {200, 40});  // 6: the stage pickers' label
   textOn(stageLabel.child("Label"), "", 26, kGold);
@@ -108,7 +108,8 @@ void buildStoryBoard(MenuParts& m) {
     const char* text;
     float y;
     bool locked;
-  } modes[] = {{"btnStoryPlay", "STORY", 250, false}, {"btnFightPlay", "FIGHT MODE", 350, true},
+  } modes[] = {{"btnStoryPlay", "STORY", 250, false},
+               {"btnFightPlay", "FIGHT MODE", 350, true},
                {"btnMultiPlay", "MULTIPLAYER", 450, true}};
   for (const auto& mode : modes) {
     Node b = hidden(box(m.canvas, mode.name, {100, mode.y}, {180, 80}));

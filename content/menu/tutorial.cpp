@@ -48,8 +48,8 @@ void buildTutorial(MenuParts& m) {
   struct Spot {
     veld::Vec2 at, size;
   };
-  const Spot spots[TutorialChild::kCount] = {{{640, 650}, {360, 116}}, {{200, 475}, {210, 76}},
-                                             {{420, 475}, {210, 76}}, {{300, 600}, {130, 130}}};
+  const Spot spots[TutorialChild::kCount] = {
+      {{640, 650}, {360, 116}}, {{200, 475}, {210, 76}}, {{420, 475}, {210, 76}}, {{300, 600}, {130, 130}}};
   veld::SceneObject* main = m.canvas->findChild("pn_Main");
   veld::SceneObject* power = m.canvas->findChild("pn_selectHero/pn_HeroProfile/btnUpgradePower");
   veld::SceneObject* guard = m.canvas->findChild("pn_selectHero/pn_HeroProfile/btnUpgradeGuard");

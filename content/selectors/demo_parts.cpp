@@ -16,7 +16,8 @@ const veld::Color kTabOff{0.55f, 0.6f, 0.75f, 1};
 
 void SelectorsDemo::Show(int screen) {
   if (screens.empty()) return;
-  current_ = ((screen % static_cast<int>(screens.size())) + static_cast<int>(screens.size())) % static_cast<int>(screens.size());
+  current_ = ((screen % static_cast<int>(screens.size())) + static_cast<int>(screens.size())) %
+             static_cast<int>(screens.size());
   const DemoScreen& on = screens[static_cast<std::size_t>(current_)];
   const auto isShown = [&](const veld::SceneObject* o) {
     for (const auto& h : on.shown)

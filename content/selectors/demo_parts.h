@@ -25,8 +25,8 @@ namespace content::selectors {
 
 // One screen of the demo: the objects it shows (every other screen's are hidden).
 struct DemoScreen {
-  std::string tab;                                 // the tab's caption
-  std::string hint;                                // how to drive it
+  std::string tab;   // the tab's caption
+  std::string hint;  // how to drive it
   std::vector<veld::Handle<veld::SceneObject>> shown;
 };
 
@@ -85,8 +85,8 @@ veld::UIRect& centred(Node n, veld::Vec2 size, veld::Vec2 offset = {});
 // ---- the screens, each built hidden; returns what its tab shows ----
 struct DemoContext {
   veld::Runtime& rt;
-  Node canvas;  // the screen overlay, screens go below the top bar
-  Node screens; // the canvas child that holds the UI screens
+  Node canvas;   // the screen overlay, screens go below the top bar
+  Node screens;  // the canvas child that holds the UI screens
 };
 DemoScreen buildRowScreen(DemoContext& c);
 DemoScreen buildRingScreen(DemoContext& c);

@@ -91,7 +91,8 @@ DemoScreen buildLevelsScreen(DemoContext& c) {
   caption.prefix = "Selected: ";
   caption.text = &uiText(ui, "Selected", {640, 640}, {900, 50}, "", 32, {1, 0.9f, 0.5f, 1});
   selector.onSelect.Bind(caption, VELD_NAMED_FOR(caption, ShowSelected));
-  return {"Levels", "Arrow keys or drag: rows wrap into each other. The selected level shows a star; Space clicks it.",
+  return {"Levels",
+          "Arrow keys or drag: rows wrap into each other. The selected level shows a star; Space clicks it.",
           {&ui.object()}};
 }
 
@@ -100,10 +101,18 @@ DemoScreen buildInventoryScreen(DemoContext& c) {
   Node ui = c.screens.child("InventoryScreen").active(false);
   title(ui, "GRID SELECTOR + InventoryEvents  -  columns wrap");
   Node grid = uiBox(ui, "Inventory", shape.centre, shape.size());
-  const std::array<const char*, 10> held{"Gold", nullptr, "Gem", "Shield", nullptr, nullptr, "Star", "Emblem", nullptr, "Gem"};
-  const std::array<const char*, 10> icon{"Sprites/Icons/gold",    nullptr, "Sprites/Icons/gem", "Sprites/Icons/emblem2",
-                                         nullptr,                 nullptr, "Sprites/Icons/star", "Sprites/Icons/emblem5",
-                                         nullptr,                 "Sprites/Icons/gem"};
+  const std::array<const char*, 10> held{"Gold",  nullptr, "Gem",    "Shield", nullptr,
+                                         nullptr, "Star",  "Emblem", nullptr,  "Gem"};
+  const std::array<const char*, 10> icon{"Sprites/Icons/gold",
+                                         nullptr,
+                                         "Sprites/Icons/gem",
+                                         "Sprites/Icons/emblem2",
+                                         nullptr,
+                                         nullptr,
+                                         "Sprites/Icons/star",
+                                         "Sprites/Icons/emblem5",
+                                         nullptr,
+                                         "Sprites/Icons/gem"};
   for (std::size_t i = 0; i < held.size(); ++i) {
     Node slot = cellIn(grid, "Slot " + std::to_string(i + 1), "Sprites/UI/panel");
     if (!held[i]) continue;
@@ -146,8 +155,15 @@ DemoScreen buildSkillsScreen(DemoContext& c) {
     const char* name;
     int emblem;  // 0: none
   };
-  const std::array<Cell, 9> cells{{{"Ember Ring", 1}, {"Tide Shield", 2}, {"Empty A", 0}, {"Stone Fist", 3}, {"Gale Step", 4},
-                                   {"Night Veil", 5}, {"Sun Lance", 6}, {"Empty B", 0}, {"Storm Call", 7}}};
+  const std::array<Cell, 9> cells{{{"Ember Ring", 1},
+                                   {"Tide Shield", 2},
+                                   {"Empty A", 0},
+                                   {"Stone Fist", 3},
+                                   {"Gale Step", 4},
+                                   {"Night Veil", 5},
+                                   {"Sun Lance", 6},
+                                   {"Empty B", 0},
+                                   {"Storm Call", 7}}};
   for (const Cell& cell : cells)
     cellIn(grid, cell.name, cell.emblem ? "Sprites/Icons/emblem" + std::to_string(cell.emblem) : "",
            cell.emblem ? veld::Color{1, 1, 1, 1} : veld::Color{0.25f, 0.25f, 0.32f, 1});
@@ -160,7 +176,8 @@ DemoScreen buildSkillsScreen(DemoContext& c) {
   label.fontSize = 32;
   label.color = {1, 0.85f, 0.4f, 1};
   selector.onSelect.Bind(events, VELD_NAMED_FOR(events, SelectItem));
-  return {"Skills", "Arrow keys or drag: the frame follows with a click; Space names the skill (or No Item).",
+  return {"Skills",
+          "Arrow keys or drag: the frame follows with a click; Space names the skill (or No Item).",
           {&ui.object()}};
 }
 

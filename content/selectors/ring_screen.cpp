@@ -11,7 +11,7 @@
 namespace content::selectors {
 
 namespace {
-constexpr std::array<const char*, 10> kHeroes{"Jinsai", "Brovak",  "Ilvane",  "Kestrin", "Raskel",
+constexpr std::array<const char*, 10> kHeroes{"Jinsai",  "Brovak",  "Ilvane", "Kestrin", "Raskel",
                                               "Morcant", "Aldrake", "Pellow", "Gorrath", "Threnn"};
 constexpr float kRadius = 2.5f;
 }  // namespace
@@ -62,7 +62,8 @@ DemoScreen buildRingScreen(DemoContext& c) {
   selector.onSelect.Bind(caption, VELD_NAMED_FOR(caption, ShowSelected));
   uiText(ui, "Title", {640, 170}, {1000, 44}, "RADIAL SELECTOR  -  turning, looping, the far side hidden", 26);
 
-  return {"Ring", "Drag left or right, or use the arrow keys: the ring turns the next hero under the marker.",
+  return {"Ring",
+          "Drag left or right, or use the arrow keys: the ring turns the next hero under the marker.",
           {&screen.object(), &ui.object()}};
 }
 

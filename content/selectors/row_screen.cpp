@@ -10,7 +10,7 @@ namespace content::selectors {
 
 namespace {
 const char* const kSkills[] = {"Ember Ring", "Tide Shield", "Stone Fist", "Gale Step",
-                               "Night Veil", "Sun Lance", "Frost Bite", "Storm Call"};
+                               "Night Veil", "Sun Lance",   "Frost Bite", "Storm Call"};
 }  // namespace
 
 DemoScreen buildRowScreen(DemoContext& c) {

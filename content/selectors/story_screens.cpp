@@ -88,7 +88,7 @@ Node stageRow(Node board) {
     image.color = open ? Color{1, 0.78f, 0.38f, 1} : Color{0.42f, 0.44f, 0.52f, 1};
     image.raycastTarget = false;
     centredText(badge, "Number", {100, 60}, std::to_string(stage), 38, {0.12f, 0.08f, 0.04f, 1});
-    icon(badge, "Open", "Sprites/Icons/star", {36, 36}, {36, 36}, open);     // child 1: takes part
+    icon(badge, "Open", "Sprites/Icons/star", {36, 36}, {36, 36}, open);  // child 1: takes part
     icon(badge, "Lock", "Sprites/Icons/lock", {40, 40}, {36, 36}, !open);
   }
   auto& picker = row.component<Trelling::LinearSelector>();
@@ -194,20 +194,22 @@ std::vector<DemoScreen> buildStoryScreens(DemoContext& c) {
   boardRect.anchorMin = {0, 0};
   boardRect.anchorMax = {1, 1};
   boardRect.sizeDelta = {0, 0};
-  Node row = stageRow(board);                                                                  // child 0
-  Node list = stageList(board);                                                 // child 1
-  uiText(board, "Title", {640, 170}, {1000, 44}, "STORY STAGE PICKER", 26);                    // child 2
+  Node row = stageRow(board);                                                                    // child 0
+  Node list = stageList(board);                                                                  // child 1
+  uiText(board, "Title", {640, 170}, {1000, 44}, "STORY STAGE PICKER", 26);                      // child 2
   uiText(board, "OpponentCaption", {1090, 470}, {320, 40}, "OPPONENT", 26, {1, 0.7f, 0.5f, 1});  // child 3
-  uiText(board, "StageCaption", {250, 250}, {320, 40}, "STAGE", 30, {1, 0.85f, 0.45f, 1});      // child 4
+  uiText(board, "StageCaption", {250, 250}, {320, 40}, "STAGE", 30, {1, 0.85f, 0.45f, 1});       // child 4
   uiText(board, "Note", {250, 440}, {360, 70}, "Stars mark open stages,\nlocks the closed ones.", 22,
-         {0.8f, 0.85f, 1, 1});                                                                 // child 5
-  Node itemSTT = uiBox(board, "itemSTT", {250, 330}, {320, 130});                              // child 6
+         {0.8f, 0.85f, 1, 1});                                     // child 5
+  Node itemSTT = uiBox(board, "itemSTT", {250, 330}, {320, 130});  // child 6
   centredText(itemSTT, "Label", {320, 130}, "", 110, {1, 0.9f, 0.55f, 1});
 
   return {
-      {"Story", "The row: drag or use the arrow keys. It opens at the stored story opponent (\"idEnemy\").",
+      {"Story",
+       "The row: drag or use the arrow keys. It opens at the stored story opponent (\"idEnemy\").",
        {&stage.object(), &board.object(), &row.object()}},
-      {"Story list", "The list: drag it, or press UP and DOWN. The stage nearest the gold mark is shown.",
+      {"Story list",
+       "The list: drag it, or press UP and DOWN. The stage nearest the gold mark is shown.",
        {&stage.object(), &board.object(), &list.object()}},
   };
 }

@@ -258,16 +258,11 @@ void Animator::fireEvents(float from, float to) {
 
 bool Animator::conditionHolds(const AnimatorCondition& c) const {
   switch (c.test) {
-    case AnimatorCondition::Test::BoolIs:
-      return getBool(c.parameter) == c.flag;
-    case AnimatorCondition::Test::FloatGreater:
-      return getFloat(c.parameter) > c.threshold;
-    case AnimatorCondition::Test::FloatLess:
-      return getFloat(c.parameter) < c.threshold;
-    case AnimatorCondition::Test::IntEquals:
-      return getInt(c.parameter) == c.number;
-    case AnimatorCondition::Test::Trigger:
-      return isTriggerSet(c.parameter);
+    case AnimatorCondition::Test::BoolIs: return getBool(c.parameter) == c.flag;
+    case AnimatorCondition::Test::FloatGreater: return getFloat(c.parameter) > c.threshold;
+    case AnimatorCondition::Test::FloatLess: return getFloat(c.parameter) < c.threshold;
+    case AnimatorCondition::Test::IntEquals: return getInt(c.parameter) == c.number;
+    case AnimatorCondition::Test::Trigger: return isTriggerSet(c.parameter);
   }
   return false;
 }

@@ -53,7 +53,7 @@ struct AnimatorUiMotion {
   Vec3 scaleTo{1, 1, 1};
   float alphaFrom = 1;  // a canvas group on the object, when it has one
   float alphaTo = 1;
-  float duration = 0;   // seconds; 0: the second values at once
+  float duration = 0;  // seconds; 0: the second values at once
 };
 
 struct AnimatorStateDef {

@@ -112,7 +112,8 @@ void Assets::addLocalSprite(std::string path, std::filesystem::path file) {
 }
 
 SpriteInfo Assets::sprite(std::string_view path) const {
-  if (auto it = localSprites_.find(std::string(path)); it != localSprites_.end()) return SpriteInfo{it->first, it->second};
+  if (auto it = localSprites_.find(std::string(path)); it != localSprites_.end())
+    return SpriteInfo{it->first, it->second};
   if (!staysInside(path)) escapes("sprite", path, root_);
   fs::path file = root_ / (std::string(path) + ".png");
   if (!isFile(file)) {
@@ -133,7 +134,8 @@ std::vector<std::string> Assets::listSprites(std::string_view folder) const {
   std::error_code ec;
   const std::string prefix(folder);
   for (auto it = fs::directory_iterator(root_ / prefix, ec); !ec && it != fs::directory_iterator(); it.increment(ec))
-    if (it->path().extension() == ".png" && isFile(it->path())) out.push_back(prefix + "/" + it->path().stem().string());
+    if (it->path().extension() == ".png" && isFile(it->path()))
+      out.push_back(prefix + "/" + it->path().stem().string());
   std::sort(out.begin(), out.end());
   return out;
 }

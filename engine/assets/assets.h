@@ -17,8 +17,8 @@ struct MissingResource : std::runtime_error {
 };
 
 struct SpriteInfo {
-  std::string path;              // as asked, e.g. "Sprites/1/bg1_1"
-  std::filesystem::path file;    // the PNG on disk
+  std::string path;            // as asked, e.g. "Sprites/1/bg1_1"
+  std::filesystem::path file;  // the PNG on disk
 };
 
 class Assets {

@@ -41,7 +41,9 @@ void civilFromDays(std::int64_t z, std::int64_t& y, int& m, int& d) {
   y = yoe + era * 400 + (m <= 2);
 }
 
-int dayOfYear(std::int64_t y, int m, int d) { return static_cast<int>(daysFromCivil(y, m, d) - daysFromCivil(y, 1, 1)) + 1; }
+int dayOfYear(std::int64_t y, int m, int d) {
+  return static_cast<int>(daysFromCivil(y, m, d) - daysFromCivil(y, 1, 1)) + 1;
+}
 
 // Exactly `width` decimal digits at `at`.
 std::optional<int> digits(std::string_view text, std::size_t at, std::size_t width) {
@@ -110,7 +112,8 @@ std::string formatLocalTime(const LocalTime& t) {
 
 LocalTime addSeconds(const LocalTime& t, std::int64_t seconds) {
   constexpr std::int64_t kDay = 86400;
-  const std::int64_t start = daysFromCivil(t.year, t.month, t.dayOfMonth) * kDay + t.hour * 3600 + t.minute * 60 + t.second;
+  const std::int64_t start =
+      daysFromCivil(t.year, t.month, t.dayOfMonth) * kDay + t.hour * 3600 + t.minute * 60 + t.second;
   const std::int64_t at = start + seconds;
   // Floor division: a moment before 1970 still splits into a day and a time of day.
   std::int64_t days = at / kDay, rest = at % kDay;
@@ -136,7 +139,8 @@ std::function<LocalTime()> runningFrom(LocalTime start, std::function<double()> 
   return [start, elapsed = std::move(elapsed)] {
     const double passed = elapsed ? elapsed() : 0.0;
     // A broken clock reading stands still rather than jumping.
-    const std::int64_t whole = std::isfinite(passed) ? static_cast<std::int64_t>(std::floor(std::clamp(passed, -1e12, 1e12))) : 0;
+    const std::int64_t whole =
+        std::isfinite(passed) ? static_cast<std::int64_t>(std::floor(std::clamp(passed, -1e12, 1e12))) : 0;
     return addSeconds(start, whole);
   };
 }

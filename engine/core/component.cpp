@@ -27,7 +27,9 @@ void Component::stopSequence(std::uint64_t id) { runtime().sequences().stop(id);
 void Component::stopSequence(std::string_view name) { runtime().sequences().stop(*this, name); }
 void Component::stopAllSequences() { runtime().sequences().stopAll(*this); }
 
-void Component::invoke(const std::string& action, float delay) { runtime().delayedCalls().invoke(*this, action, delay); }
+void Component::invoke(const std::string& action, float delay) {
+  runtime().delayedCalls().invoke(*this, action, delay);
+}
 void Component::invokeRepeating(const std::string& action, float delay, float rate) {
   runtime().delayedCalls().invoke(*this, action, delay, rate < 0 ? 0 : rate);
 }
@@ -41,9 +43,7 @@ std::unordered_map<std::string, std::function<void()>>& Component::actions() {
   return *actions_;
 }
 
-bool Component::hasAction(std::string_view name) const {
-  return actions_ && actions_->count(std::string(name)) > 0;
-}
+bool Component::hasAction(std::string_view name) const { return actions_ && actions_->count(std::string(name)) > 0; }
 
 bool Component::callAction(std::string_view name) {
   if (actions_) {

@@ -19,11 +19,11 @@ class Sequence;
 class LinkTable;
 
 // Declares the class's full name as text (namespaces joined by dots).
-#define VELD_TYPE(fullName)                                                        \
- public:                                                                           \
-  static constexpr std::string_view kTypeName = fullName;                          \
-  std::string_view typeName() const override { return kTypeName; }                 \
-                                                                                   \
+#define VELD_TYPE(fullName)                                        \
+ public:                                                           \
+  static constexpr std::string_view kTypeName = fullName;          \
+  std::string_view typeName() const override { return kTypeName; } \
+                                                                   \
  private:
 
 class Component : public Tracked {

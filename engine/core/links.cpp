@@ -56,7 +56,9 @@ std::vector<LinkProblem> LinkTable::check(const Component& owner, const Runtime&
   for (const LinkRow& row : rows_) {
     for (std::size_t i = 0; i < row.paths.size(); ++i) {
       const std::string_view path = row.paths[i];
-      auto report = [&](std::string what) { problems.push_back({std::string(row.member), std::string(path), std::move(what)}); };
+      auto report = [&](std::string what) {
+        problems.push_back({std::string(row.member), std::string(path), std::move(what)});
+      };
       const SceneObject* t = target(owner, rt, path);
       if (!t) {
         report("nothing there");

@@ -111,15 +111,20 @@ struct MemberPointer<M C::*> {
 template <class X>
 X* linkTarget(const SceneObject* o) {
   if (!o) return nullptr;
-  if constexpr (std::is_same_v<X, SceneObject>) return const_cast<SceneObject*>(o);
-  else return o->getComponent<X>();
+  if constexpr (std::is_same_v<X, SceneObject>)
+    return const_cast<SceneObject*>(o);
+  else
+    return o->getComponent<X>();
 }
 
 template <class X>
 constexpr std::string_view linkWants() {
-  if constexpr (std::is_same_v<X, SceneObject>) return "object";
-  else if constexpr (requires { X::kTypeName; }) return X::kTypeName;
-  else return "component";
+  if constexpr (std::is_same_v<X, SceneObject>)
+    return "object";
+  else if constexpr (requires { X::kTypeName; })
+    return X::kTypeName;
+  else
+    return "component";
 }
 
 }  // namespace detail
@@ -189,6 +194,6 @@ class Links : public LinkTable {
 
 // VELD_LINK(member[, path...]) inside the owner's links(): the member with
 // its own name, and the paths it is resolved from (none: the member's name).
-#define VELD_LINK(member, ...)                                                                         \
-  ::veld::linkRow<std::remove_cvref_t<decltype(*this)>>(&std::remove_cvref_t<decltype(*this)>::member, \
-                                                        #member, {__VA_ARGS__})
+#define VELD_LINK(member, ...)                                                                                  \
+  ::veld::linkRow<std::remove_cvref_t<decltype(*this)>>(&std::remove_cvref_t<decltype(*this)>::member, #member, \
+                                                        {__VA_ARGS__})

@@ -30,17 +30,15 @@ struct NamedCall {
 }  // namespace veld
 
 // VELD_NAMED(OnMoveUpdater) -> Named{"OnMoveUpdater", <calls this->OnMoveUpdater(args...)>}
-#define VELD_NAMED(method)                                             \
-  ::veld::Named {                                                      \
-    #method, [this](auto&&... args) -> decltype(auto) {                \
-      return this->method(std::forward<decltype(args)>(args)...);      \
-    }                                                                  \
+#define VELD_NAMED(method)                                                                                            \
+  ::veld::Named {                                                                                                     \
+#method, [this](auto&&... args) -> decltype(auto) { return this->method(std::forward<decltype(args)>(args)...); } \
   }
 
 // The same for a method of another object: VELD_NAMED_FOR(view, OnMoveUpdater).
-#define VELD_NAMED_FOR(objectExpr, method)                                  \
-  ::veld::Named {                                                           \
-    #method, [&veldTarget = (objectExpr)](auto&&... args) -> decltype(auto) { \
-      return veldTarget.method(std::forward<decltype(args)>(args)...);      \
-    }                                                                       \
+#define VELD_NAMED_FOR(objectExpr, method)                                                                          \
+  ::veld::Named {                                                                                                   \
+#method,                                                                                                        \
+        [&veldTarget = (objectExpr)](                                                                               \
+             auto&&... args) -> decltype(auto) { return veldTarget.method(std::forward<decltype(args)>(args)...); } \
   }

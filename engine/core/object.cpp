@@ -90,9 +90,7 @@ Mat34 SceneObject::worldMatrix() const {
   return m;
 }
 
-Vec3 SceneObject::position() const {
-  return parent_ ? parent_->worldMatrix().apply(localPosition_) : localPosition_;
-}
+Vec3 SceneObject::position() const { return parent_ ? parent_->worldMatrix().apply(localPosition_) : localPosition_; }
 
 void SceneObject::setPosition(Vec3 world) {
   localPosition_ = parent_ ? parent_->worldMatrix().inverse().apply(world) : world;
@@ -112,7 +110,8 @@ void SceneObject::setEulerAngles(Vec3 world) {
 
 Vec3 SceneObject::lossyScale() const {
   Vec3 s = localScale_;
-  for (const SceneObject* p = parent_; p; p = p->parent_) s = {s.x * p->localScale_.x, s.y * p->localScale_.y, s.z * p->localScale_.z};
+  for (const SceneObject* p = parent_; p; p = p->parent_)
+    s = {s.x * p->localScale_.x, s.y * p->localScale_.y, s.z * p->localScale_.z};
   return s;
 }
 

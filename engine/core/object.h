@@ -17,8 +17,9 @@ namespace veld {
 // A final component type that declares its own type name (VELD_TYPE): no
 // other type can carry that name, so the name identifies it.
 template <class T>
-concept NamedFinalComponent = std::is_final_v<T> && requires { T::kTypeName; } &&
-                              std::is_same_v<decltype(&T::typeName), std::string_view (T::*)() const>;
+concept NamedFinalComponent = std::is_final_v<T> && requires {
+  T::kTypeName;
+} && std::is_same_v<decltype(&T::typeName), std::string_view (T::*)() const>;
 
 struct Scene;
 

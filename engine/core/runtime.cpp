@@ -276,8 +276,10 @@ void Runtime::componentEnabledChanged(Component& c) {
     runCreate(c);
     if (!c.object_->activeInHierarchy()) return;
   }
-  if (c.enabled_ && !c.on_) runEnable(c);
-  else if (!c.enabled_ && c.on_) runDisable(c);
+  if (c.enabled_ && !c.on_)
+    runEnable(c);
+  else if (!c.enabled_ && c.on_)
+    runDisable(c);
 }
 
 // ---------------- destruction ----------------
@@ -497,8 +499,10 @@ void Runtime::structuralPoint() {
     timedDestroys_.clear();
     for (auto& t : timed) {
       if (!t.obj) continue;
-      if (now + 1e-6 >= t.at) destroyNow(*t.obj);
-      else timedDestroys_.push_back(t);
+      if (now + 1e-6 >= t.at)
+        destroyNow(*t.obj);
+      else
+        timedDestroys_.push_back(t);
     }
   }
   graveyard_.clear();

@@ -30,7 +30,8 @@ void Input::pointerUp(Vec2 position) {
 }
 
 bool Input::pointerPressed() const {
-  return std::any_of(events_.begin(), events_.end(), [](const PointerEvent& e) { return e.kind == PointerEvent::Kind::Down; });
+  return std::any_of(events_.begin(), events_.end(),
+                     [](const PointerEvent& e) { return e.kind == PointerEvent::Kind::Down; });
 }
 
 void Input::consumePress() {
@@ -38,7 +39,8 @@ void Input::consumePress() {
 }
 
 bool Input::pointerReleased() const {
-  return std::any_of(events_.begin(), events_.end(), [](const PointerEvent& e) { return e.kind == PointerEvent::Kind::Up; });
+  return std::any_of(events_.begin(), events_.end(),
+                     [](const PointerEvent& e) { return e.kind == PointerEvent::Kind::Up; });
 }
 
 void Input::keyDown(Key k) {
@@ -62,8 +64,10 @@ void Input::typeText(std::string_view utf8) { typed_.append(utf8); }
 void Input::setAxis(std::string_view name, float value) {
   if (!std::isfinite(value)) value = 0;
   value = std::clamp(value, -1.0f, 1.0f);
-  if (name == "Horizontal") stickHorizontal_ = value;
-  else if (name == "Vertical") stickVertical_ = value;
+  if (name == "Horizontal")
+    stickHorizontal_ = value;
+  else if (name == "Vertical")
+    stickVertical_ = value;
 }
 
 float Input::keyPair(Key plus, Key plusAlt, Key minus, Key minusAlt) const {

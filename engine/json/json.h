@@ -47,9 +47,9 @@ class Value {
   // Text of a value: a string unchanged, a number as written, a boolean as
   // "True"/"False". Null, arrays and objects raise AccessError.
   std::string text() const;
-  bool asBool() const;           // AccessError unless a boolean
+  bool asBool() const;                  // AccessError unless a boolean
   const std::string& asString() const;  // AccessError unless a string
-  double asNumber() const;       // AccessError unless a number
+  double asNumber() const;              // AccessError unless a number
 
   // Serialises back to compact JSON, numbers as written.
   std::string dump() const;

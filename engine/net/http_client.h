@@ -23,10 +23,10 @@ struct HttpRequest {
 };
 
 struct HttpResult {
-  bool ok = false;      // a 2xx reply within the caps
-  long status = 0;      // the HTTP status, 0 when none came
-  std::string body;     // the reply (empty unless ok)
-  std::string error;    // why it failed, for the log
+  bool ok = false;    // a 2xx reply within the caps
+  long status = 0;    // the HTTP status, 0 when none came
+  std::string body;   // the reply (empty unless ok)
+  std::string error;  // why it failed, for the log
 };
 
 using HttpDone = std::function<void(const HttpResult&)>;

@@ -91,8 +91,7 @@ std::optional<RgbaImage> decodePng(std::string_view bytes, const ImageLimits& li
   state->image.height = static_cast<int>(h);
   state->image.pixels.resize(static_cast<std::size_t>(w) * h * 4);
   state->rows.resize(h);
-  for (png_uint_32 y = 0; y < h; ++y)
-    state->rows[y] = state->image.pixels.data() + static_cast<std::size_t>(y) * w * 4;
+  for (png_uint_32 y = 0; y < h; ++y) state->rows[y] = state->image.pixels.data() + static_cast<std::size_t>(y) * w * 4;
   png_read_image(png, state->rows.data());
   png_read_end(png, nullptr);
   png_destroy_read_struct(&png, &info, nullptr);
@@ -117,8 +116,8 @@ std::optional<std::string> encodePng(const RgbaImage& image) {
   png_set_IHDR(png, info, static_cast<png_uint_32>(image.width), static_cast<png_uint_32>(image.height), 8,
                PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   for (int y = 0; y < image.height; ++y)
-    rows[static_cast<std::size_t>(y)] =
-        const_cast<png_bytep>(image.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) * 4);
+    rows[static_cast<std::size_t>(y)] = const_cast<png_bytep>(
+        image.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) * 4);
   png_set_rows(png, info, rows.data());
   png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
   png_destroy_write_struct(&png, &info);

@@ -68,7 +68,7 @@ class Body : public Component {
   bool simulated_ = true;
   // The object's pose as last seen or written, to tell a teleport from no change.
   Vec3 lastPosition_;
-  float lastAngle_ = 0;  // world euler z, degrees
+  float lastAngle_ = 0;   // world euler z, degrees
   float lastMirror_ = 1;  // -1 while the object's world transform mirrors
 };
 

@@ -10,7 +10,8 @@ WorldShape BoxCollider::worldShape() const {
   const Mat34 w = object().worldMatrix();
   const Vec2 h = size_ * 0.5f;
   const Vec2 o = offset();
-  const Vec2 local[4] = {{o.x - h.x, o.y - h.y}, {o.x + h.x, o.y - h.y}, {o.x + h.x, o.y + h.y}, {o.x - h.x, o.y + h.y}};
+  const Vec2 local[4] = {
+      {o.x - h.x, o.y - h.y}, {o.x + h.x, o.y - h.y}, {o.x + h.x, o.y + h.y}, {o.x - h.x, o.y + h.y}};
   WorldShape s;
   for (int i = 0; i < 4; ++i) s.corners[static_cast<std::size_t>(i)] = w.apply(Vec3(local[i])).xy();
   s.center = w.apply(Vec3(o)).xy();

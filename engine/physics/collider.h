@@ -23,7 +23,7 @@ class PhysicsWorld;
 // object's rotation, scale and mirroring).
 struct WorldShape {
   bool circle = false;
-  Vec2 center;   // circle centre
+  Vec2 center;  // circle centre
   float radius = 0;
   std::array<Vec2, 4> corners{};  // box corners in order around the outline
 };

@@ -495,7 +495,8 @@ std::optional<RaycastHit> PhysicsWorld::raycast(Vec2 origin, Vec2 direction, flo
     float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
       Collider* c = colliderOf(f);
       if (!c || !passes(*c, *filter)) return -1.0f;  // pass through
-      const bool better = !hit || fraction < hit->fraction || (fraction == hit->fraction && c->id() < hit->collider->id());
+      const bool better =
+          !hit || fraction < hit->fraction || (fraction == hit->fraction && c->id() < hit->collider->id());
       if (better) hit = RaycastHit{c, fromB2(point), fromB2(normal), fraction, 0};
       return fraction;  // only nearer outlines from here on
     }

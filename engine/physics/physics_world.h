@@ -68,7 +68,7 @@ class PhysicsWorld : public System {
     auto operator<=>(const PairKey&) const = default;
   };
   struct Pair {
-    Handle<Collider> a, b;  // a has the lower id
+    Handle<Collider> a, b;                         // a has the lower id
     Handle<SceneObject> bodyObjectA, bodyObjectB;  // owners when last touching
     bool trigger = false;
     bool toldA = false, toldB = false;  // whether each side has had the enter

@@ -31,9 +31,20 @@ namespace veld {
 namespace {
 
 constexpr std::array<std::pair<std::string_view, Key>, 14> kKeyNames{{
-    {"Escape", Key::Escape}, {"Space", Key::Space}, {"R", Key::R},   {"Left", Key::Left},   {"Right", Key::Right},
-    {"Up", Key::Up},         {"Down", Key::Down},   {"W", Key::W},   {"A", Key::A},         {"S", Key::S},
-    {"D", Key::D},           {"F11", Key::F11},     {"Enter", Key::Enter}, {"Backspace", Key::Backspace},
+    {"Escape", Key::Escape},
+    {"Space", Key::Space},
+    {"R", Key::R},
+    {"Left", Key::Left},
+    {"Right", Key::Right},
+    {"Up", Key::Up},
+    {"Down", Key::Down},
+    {"W", Key::W},
+    {"A", Key::A},
+    {"S", Key::S},
+    {"D", Key::D},
+    {"F11", Key::F11},
+    {"Enter", Key::Enter},
+    {"Backspace", Key::Backspace},
 }};
 
 std::string kindName(ScriptAction::Kind k) {
@@ -52,8 +63,9 @@ std::string kindName(ScriptAction::Kind k) {
 
 Expectation parseExpectation(const json::Value& arg, const std::function<ScriptError(const std::string&)>& bad) {
   if (!arg.isObject() || arg.size() == 0)
-    throw bad("\"expect\" needs an object such as {\"path\": \"txt_roundTime\", \"text\": \"90\"} or "
-              "{\"store\": \"keygold\", \"equals\": 100}");
+    throw bad(
+        "\"expect\" needs an object such as {\"path\": \"txt_roundTime\", \"text\": \"90\"} or "
+        "{\"store\": \"keygold\", \"equals\": 100}");
   Expectation e;
   for (const std::string& key : arg.keys()) {
     const json::Value& v = arg.at(key);
@@ -87,12 +99,14 @@ Expectation parseExpectation(const json::Value& arg, const std::function<ScriptE
         throw bad("\"expect\": \"equals\" takes a number or a text");
       }
     } else {
-      throw bad("\"expect\": unknown member \"" + key + "\" (path with active, text, fill, interactable; or store with equals)");
+      throw bad("\"expect\": unknown member \"" + key +
+                "\" (path with active, text, fill, interactable; or store with equals)");
     }
   }
   const bool objectCheck = !e.path.empty();
   const bool storeCheck = arg.has("store");
-  if (objectCheck == storeCheck) throw bad("\"expect\" checks either an object (\"path\") or a store value (\"store\")");
+  if (objectCheck == storeCheck)
+    throw bad("\"expect\" checks either an object (\"path\") or a store value (\"store\")");
   if (objectCheck && !e.active && !e.text && !e.fill && !e.interactable)
     throw bad("\"expect\": say what must hold of the object (active, text, fill or interactable)");
   if (storeCheck && !arg.has("equals")) throw bad("\"expect\": a store check needs \"equals\"");
@@ -125,8 +139,11 @@ ScriptAction parseAction(const json::Value& v, const std::string& where, bool in
       throw bad("\"wait\" needs a number of seconds, 0 or more");
     a.seconds = arg.asNumber();
   } else if (name == "tap" || name == "hold" || name == "release") {
-    a.kind = name == "tap" ? ScriptAction::Kind::Tap : name == "hold" ? ScriptAction::Kind::Hold : ScriptAction::Kind::Release;
-    if (!arg.isString() || arg.asString().empty()) throw bad("\"" + name + "\" needs the path of an object in the scene");
+    a.kind = name == "tap"    ? ScriptAction::Kind::Tap
+             : name == "hold" ? ScriptAction::Kind::Hold
+                              : ScriptAction::Kind::Release;
+    if (!arg.isString() || arg.asString().empty())
+      throw bad("\"" + name + "\" needs the path of an object in the scene");
     a.path = arg.asString();
   } else if (name == "joystick") {
     a.kind = ScriptAction::Kind::Joystick;
@@ -150,7 +167,8 @@ ScriptAction parseAction(const json::Value& v, const std::string& where, bool in
     }
     a.key = *k;
   } else {
-    throw bad("unknown action \"" + name + "\" (wait, tap, hold, release, joystick, joystickRelease, key, try, expect)");
+    throw bad("unknown action \"" + name +
+              "\" (wait, tap, hold, release, joystick, joystickRelease, key, try, expect)");
   }
   return a;
 }
@@ -182,7 +200,9 @@ std::vector<ScriptAction> parseScript(std::string_view text, std::string_view so
 
 std::vector<ScriptAction> loadScript(const std::filesystem::path& file) {
   const std::string name = file.string();
-  const auto cannot = [&](const std::string& why) { return ScriptError("script '" + name + "': cannot be read: " + why); };
+  const auto cannot = [&](const std::string& why) {
+    return ScriptError("script '" + name + "': cannot be read: " + why);
+  };
   // Opened without waiting, so a pipe with no writer is refused instead of blocking for ever.
   const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) throw cannot(std::strerror(errno));
@@ -216,7 +236,8 @@ ScriptRunner::ScriptRunner(std::vector<ScriptAction> actions, std::string source
     : actions_(std::move(actions)), source_(std::move(source)) {}
 
 void ScriptRunner::fail(const std::string& why) {
-  error_ = "script '" + source_ + "', action [" + std::to_string(next_) + "] (" + kindName(actions_[next_].kind) + "): " + why;
+  error_ = "script '" + source_ + "', action [" + std::to_string(next_) + "] (" + kindName(actions_[next_].kind) +
+           "): " + why;
 }
 
 std::optional<Vec2> ScriptRunner::locate(Runtime& rt, const ScriptAction& a) {
@@ -261,8 +282,9 @@ std::string ScriptRunner::check(Runtime& rt, const Expectation& e) const {
     bool holds = false;
     if (const auto* i = std::get_if<std::int64_t>(&e.equals)) {
       wanted = std::to_string(*i);
-      holds = it != values.end() && ((it->contains("int") && (*it)["int"].get<std::int64_t>() == *i) ||
-                                     (it->contains("float") && (*it)["float"].get<double>() == static_cast<double>(*i)));
+      holds =
+          it != values.end() && ((it->contains("int") && (*it)["int"].get<std::int64_t>() == *i) ||
+                                 (it->contains("float") && (*it)["float"].get<double>() == static_cast<double>(*i)));
     } else if (const auto* d = std::get_if<double>(&e.equals)) {
       wanted = text::formatDouble(*d);
       holds = it != values.end() && it->contains("float") &&
@@ -290,13 +312,15 @@ std::string ScriptRunner::check(Runtime& rt, const Expectation& e) const {
     const Image* i = o->getComponent<Image>();
     if (!i) return at + "to have an image filled to " + text::formatDouble(*e.fill) + ", but it has no image";
     if (std::fabs(i->fillAmount() - *e.fill) > 1e-3)
-      return at + "to be filled to " + text::formatDouble(*e.fill) + ", but it is filled to " + text::formatDouble(i->fillAmount());
+      return at + "to be filled to " + text::formatDouble(*e.fill) + ", but it is filled to " +
+             text::formatDouble(i->fillAmount());
   }
   if (e.interactable) {
     const Button* b = o->getComponent<Button>();
     if (!b) return at + "to be a button, but it has none";
     if (b->interactable() != *e.interactable)
-      return at + (*e.interactable ? "to take taps, but it is not interactable" : "not to take taps, but it is interactable");
+      return at + (*e.interactable ? "to take taps, but it is not interactable"
+                                   : "not to take taps, but it is interactable");
   }
   return {};
 }

@@ -42,12 +42,12 @@ class Runtime;
 
 // What an expect action checks: an object's state or a store value.
 struct Expectation {
-  std::string path;                   // the object (empty: a store check)
-  std::optional<bool> active;         // shown: active in its hierarchy
-  std::optional<std::string> text;    // the text of its label
-  std::optional<double> fill;         // its image's fill amount
-  std::optional<bool> interactable;   // its button takes taps
-  std::string store;                  // a store key (empty: an object check)
+  std::string path;                                        // the object (empty: a store check)
+  std::optional<bool> active;                              // shown: active in its hierarchy
+  std::optional<std::string> text;                         // the text of its label
+  std::optional<double> fill;                              // its image's fill amount
+  std::optional<bool> interactable;                        // its button takes taps
+  std::string store;                                       // a store key (empty: an object check)
   std::variant<std::int64_t, double, std::string> equals;  // the store value
 };
 

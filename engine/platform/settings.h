@@ -27,9 +27,9 @@ struct Settings {
   std::optional<std::filesystem::path> dumpStore;
   std::optional<std::filesystem::path> dumpScene;
   std::optional<std::filesystem::path> screenshot;
-  AdScript ads;  // what the local ad stand-in offers and what its viewer does
+  AdScript ads;                                     // what the local ad stand-in offers and what its viewer does
   std::optional<std::filesystem::path> frameStats;  // the window's per-frame times, as a table
-  bool uncapped = false;  // no vertical sync and no 60 fps sleep (benchmarks)
+  bool uncapped = false;                            // no vertical sync and no 60 fps sleep (benchmarks)
 
   // ---- platform services (command line, the catalogue also environment) ----
   std::string catalogueBase;  // --catalogue URL, else $VELDRUN_CATALOGUE: the more-games host (empty: no catalogue)
@@ -47,13 +47,13 @@ struct Settings {
   std::string renderer;  // --renderer, else $VELDRUN_RENDERER; empty: the fastest measured here
 
   // ---- environment only ----
-  std::string adAppKey;   // $VELDRUN_AD_APP_KEY: the ad network's application key (never logged)
+  std::string adAppKey;                     // $VELDRUN_AD_APP_KEY: the ad network's application key (never logged)
   std::string adUserId = "veldrun-player";  // $VELDRUN_AD_USER_ID: the user id handed to the ad network (never logged)
   std::string communityAppLink;  // $VELDRUN_COMMUNITY_APP_LINK: the community group in its own app (empty: nowhere)
   std::string communityWebLink;  // $VELDRUN_COMMUNITY_WEB_LINK: the community group's web page (empty: nowhere)
-  std::string storeLink;  // $VELDRUN_STORE_LINK: where the rating button leads (empty: nowhere)
-  std::string probeUrl;   // $VELDRUN_PROBE_URL: the address the connection check asks (empty: offline)
-  std::string locale;     // $LC_ALL, else $LC_MESSAGES, else $LANG: the device language
+  std::string storeLink;         // $VELDRUN_STORE_LINK: where the rating button leads (empty: nowhere)
+  std::string probeUrl;          // $VELDRUN_PROBE_URL: the address the connection check asks (empty: offline)
+  std::string locale;            // $LC_ALL, else $LC_MESSAGES, else $LANG: the device language
 };
 
 // The render drivers --renderer takes (those SDL offers on the desktop).

@@ -24,22 +24,22 @@ enum class FillMethod : std::uint8_t { None, Horizontal, Vertical, Radial };
 struct DrawItem {
   DrawKind kind = DrawKind::Rect;
   DrawSpace space = DrawSpace::World;
-  int layer = 0;        // sorting layer: lower draws first
-  int order = 0;        // order inside the layer
+  int layer = 0;          // sorting layer: lower draws first
+  int order = 0;          // order inside the layer
   std::uint32_t seq = 0;  // insertion order, the last tie-break (set by DrawList)
-  Vec2 center;          // world units or canvas pixels
-  Vec2 size{1, 1};      // full width and height
-  float rotation = 0;   // degrees, counter-clockwise in world space
+  Vec2 center;            // world units or canvas pixels
+  Vec2 size{1, 1};        // full width and height
+  float rotation = 0;     // degrees, counter-clockwise in world space
   Color color;
   bool flipX = false;
-  std::string sprite;   // sprite path ("Sprites/1/bg1_1"); empty: a plain coloured shape
+  std::string sprite;  // sprite path ("Sprites/1/bg1_1"); empty: a plain coloured shape
   // Filled images: the fraction shown and how (origin: left/bottom/top for radial).
   FillMethod fill = FillMethod::None;
   float fillAmount = 1;
   // Text.
   std::string text;
   float fontSize = 24;
-  int align = 1;        // 0 left, 1 centre, 2 right
+  int align = 1;  // 0 left, 1 centre, 2 right
   // Lines: from center to `end`, `size.x` thick.
   Vec2 end;
   // Sprites: a picture with no transparent pixel, drawn without blending at full alpha.
@@ -54,7 +54,7 @@ struct DrawItem {
 };
 
 struct CameraView {
-  Vec2 position;          // world point at the screen's centre
+  Vec2 position;               // world point at the screen's centre
   float orthographicSize = 5;  // half the visible height in world units
   float aspect = 16.0f / 9.0f;
   Color background{0.1f, 0.1f, 0.12f, 1};

@@ -15,8 +15,10 @@ void EffectSystem::frame(float dt) {
   std::vector<LightningArc*> arcs;
   rt.forEachObject(false, [&](SceneObject& o) {
     for (const auto& c : o.components()) {
-      if (auto* p = SceneObject::as<ParticleSystem>(c.get())) particles.push_back(p);
-      else if (auto* a = SceneObject::as<LightningArc>(c.get())) arcs.push_back(a);
+      if (auto* p = SceneObject::as<ParticleSystem>(c.get()))
+        particles.push_back(p);
+      else if (auto* a = SceneObject::as<LightningArc>(c.get()))
+        arcs.push_back(a);
     }
     return true;
   });

@@ -79,7 +79,9 @@ std::string AdNetwork::deviceDiagnostics() const {
          kZeroAdvertisingId;
 }
 
-void AdNetwork::selfCheck() { log::info(std::string(kLogPrefix) + "self-check: " + (started_ ? "started" : "not started")); }
+void AdNetwork::selfCheck() {
+  log::info(std::string(kLogPrefix) + "self-check: " + (started_ ? "started" : "not started"));
+}
 
 std::string AdNetwork::version() const { return kVersion; }
 
@@ -229,8 +231,10 @@ void AdNetwork::frame(float) {
     }
   }
   if (show_) {
-    if (!show_->begun) begin(*show_);
-    else advance(*show_, unscaled);
+    if (!show_->begun)
+      begin(*show_);
+    else
+      advance(*show_, unscaled);
   }
   deliver();
 }
@@ -308,7 +312,8 @@ void AdNetwork::deliver() {
       try {
         h(info);
       } catch (const std::exception& e) {
-        log::error(std::string(kLogPrefix) + "handler of " + std::string(adEventName(info.event)) + " failed: " + e.what());
+        log::error(std::string(kLogPrefix) + "handler of " + std::string(adEventName(info.event)) +
+                   " failed: " + e.what());
       } catch (...) {
         log::error(std::string(kLogPrefix) + "handler of " + std::string(adEventName(info.event)) + " failed");
       }
@@ -369,8 +374,6 @@ AdNetwork& adNetwork() {
 
 void setAdAppKeySetting(std::optional<std::string> key) { keySetting() = std::move(key); }
 
-std::string adAppKeySetting() {
-  return keySetting().value_or("");
-}
+std::string adAppKeySetting() { return keySetting().value_or(""); }
 
 }  // namespace veld

@@ -88,10 +88,10 @@ enum class AdOutcome : std::uint8_t {
 // What the network offers and what its viewer does, set up before a run
 // (the program's command line) and applied with AdNetwork::apply.
 struct AdScript {
-  bool rewardedAvailable = true;           // false: no rewarded video is ever available
-  bool interstitialFill = true;            // false: every interstitial load fails
-  std::vector<AdOutcome> rewarded;         // outcomes of the rewarded videos shown, in order; then Watch
-  std::vector<AdOutcome> interstitial;     // the same for interstitials
+  bool rewardedAvailable = true;        // false: no rewarded video is ever available
+  bool interstitialFill = true;         // false: every interstitial load fails
+  std::vector<AdOutcome> rewarded;      // outcomes of the rewarded videos shown, in order; then Watch
+  std::vector<AdOutcome> interstitial;  // the same for interstitials
 };
 
 struct AdNetworkSettings {

@@ -58,8 +58,10 @@ bool isLoopbackHost(std::string_view host) {
   if (h.rfind("127.", 0) != 0) return false;
   int dots = 0;
   for (char c : h) {
-    if (c == '.') ++dots;
-    else if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+    if (c == '.')
+      ++dots;
+    else if (!std::isdigit(static_cast<unsigned char>(c)))
+      return false;
   }
   return dots == 3;
 }

@@ -153,8 +153,7 @@ PreferenceStore& memoryStore() {
 
 }  // namespace
 
-PreferenceStore::PreferenceStore(std::filesystem::path file, Backup backup)
-    : file_(std::move(file)), backup_(backup) {}
+PreferenceStore::PreferenceStore(std::filesystem::path file, Backup backup) : file_(std::move(file)), backup_(backup) {}
 
 bool PreferenceStore::load() {
   if (file_.empty()) return false;
@@ -188,7 +187,8 @@ bool PreferenceStore::load() {
     }
     values_.clear();
     if (bak == Read::Damaged) {
-      logError(backup, "damaged, not used (" + why + "); starting empty, the damaged files kept until a changed store is saved");
+      logError(backup, "damaged, not used (" + why +
+                           "); starting empty, the damaged files kept until a changed store is saved");
       return false;
     }
     if (main == Read::Missing) {
@@ -361,7 +361,8 @@ void PreferenceStore::setFloat(const std::string& key, float value) {
 void PreferenceStore::setString(const std::string& key, const std::string& value) {
   if (!keyWritable(key)) return;
   if (!store::validUtf8(value)) {
-    log::error("preference store: write rejected: key " + store::printable(key) + " given text that is not valid UTF-8");
+    log::error("preference store: write rejected: key " + store::printable(key) +
+               " given text that is not valid UTF-8");
     return;
   }
   values_.insert_or_assign(key, Value(value));

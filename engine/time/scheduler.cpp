@@ -169,7 +169,8 @@ bool DelayedCalls::pendingAny(const Component& owner) const {
 }
 
 std::size_t DelayedCalls::count() const {
-  return static_cast<std::size_t>(std::count_if(calls_.begin(), calls_.end(), [](const Call& c) { return !c.cancelled; }));
+  return static_cast<std::size_t>(
+      std::count_if(calls_.begin(), calls_.end(), [](const Call& c) { return !c.cancelled; }));
 }
 
 void DelayedCalls::tick() {

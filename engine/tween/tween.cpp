@@ -94,19 +94,29 @@ TweenRef Tweens::tweenColor(Tracked* target, std::function<Color()> get, std::fu
 TweenRef Tweens::move(SceneObject& obj, Vec3 to, float duration) {
   Handle<SceneObject> h(&obj);
   return tweenVec3(
-      &obj, [h] { return h ? h->position() : Vec3{}; }, [h](Vec3 v) { if (h) h->setPosition(v); }, to, duration);
+      &obj, [h] { return h ? h->position() : Vec3{}; },
+      [h](Vec3 v) {
+        if (h) h->setPosition(v);
+      },
+      to, duration);
 }
 TweenRef Tweens::moveLocal(SceneObject& obj, Vec3 to, float duration) {
   Handle<SceneObject> h(&obj);
   return tweenVec3(
-      &obj, [h] { return h ? h->localPosition() : Vec3{}; }, [h](Vec3 v) { if (h) h->setLocalPosition(v); }, to,
-      duration);
+      &obj, [h] { return h ? h->localPosition() : Vec3{}; },
+      [h](Vec3 v) {
+        if (h) h->setLocalPosition(v);
+      },
+      to, duration);
 }
 TweenRef Tweens::scale(SceneObject& obj, Vec3 to, float duration) {
   Handle<SceneObject> h(&obj);
   return tweenVec3(
-      &obj, [h] { return h ? h->localScale() : Vec3{}; }, [h](Vec3 v) { if (h) h->setLocalScale(v); }, to,
-      duration);
+      &obj, [h] { return h ? h->localScale() : Vec3{}; },
+      [h](Vec3 v) {
+        if (h) h->setLocalScale(v);
+      },
+      to, duration);
 }
 
 TweenRef Tweens::shakePosition(SceneObject& obj, float duration, Vec3 strength, int oscillations, float spread,
@@ -205,40 +215,40 @@ void Tweens::tick(float delta) {
     }
     // A setter or completion that throws ends its own tween, not the frame.
     try {
-    double dt = delta;
-    if (t->delayLeft > 0) {
-      if (dt + kTimeEpsilon < t->delayLeft) {
-        t->delayLeft -= dt;
+      double dt = delta;
+      if (t->delayLeft > 0) {
+        if (dt + kTimeEpsilon < t->delayLeft) {
+          t->delayLeft -= dt;
+          continue;
+        }
+        dt = std::max(0.0, dt - t->delayLeft);
+        t->delayLeft = 0;
+      }
+      if (!t->started) {
+        t->started = true;
+        t->begin();
+        if (t->killed || (t->hasTarget && !t->target)) continue;
+      }
+      t->elapsed += dt;
+      if (t->duration > 0 && t->elapsed + kTimeEpsilon < t->duration) {
+        t->apply(applyEase(t->ease, static_cast<float>(t->elapsed / t->duration)));
         continue;
       }
-      dt = std::max(0.0, dt - t->delayLeft);
-      t->delayLeft = 0;
-    }
-    if (!t->started) {
-      t->started = true;
-      t->begin();
+      // A loop ended (possibly several on a long frame; one per tick is enough).
+      t->apply(1.0f);
       if (t->killed || (t->hasTarget && !t->target)) continue;
-    }
-    t->elapsed += dt;
-    if (t->duration > 0 && t->elapsed + kTimeEpsilon < t->duration) {
-      t->apply(applyEase(t->ease, static_cast<float>(t->elapsed / t->duration)));
-      continue;
-    }
-    // A loop ended (possibly several on a long frame; one per tick is enough).
-    t->apply(1.0f);
-    if (t->killed || (t->hasTarget && !t->target)) continue;
-    ++t->loopsDone;
-    if (t->loops < 0 || t->loopsDone < t->loops) {
-      // Carry the overshoot (not fmod: an end reached within the tolerance leaves none).
-      t->elapsed = t->duration > 0 ? std::clamp(t->elapsed - t->duration, 0.0, static_cast<double>(t->duration)) : 0;
-      t->apply(applyEase(t->ease, t->duration > 0 ? static_cast<float>(t->elapsed / t->duration) : 0));
-      continue;
-    }
-    t->killed = true;
-    if (t->onComplete) {
-      auto done = std::move(t->onComplete);
-      done();  // may add tweens: `t` is not touched after this
-    }
+      ++t->loopsDone;
+      if (t->loops < 0 || t->loopsDone < t->loops) {
+        // Carry the overshoot (not fmod: an end reached within the tolerance leaves none).
+        t->elapsed = t->duration > 0 ? std::clamp(t->elapsed - t->duration, 0.0, static_cast<double>(t->duration)) : 0;
+        t->apply(applyEase(t->ease, t->duration > 0 ? static_cast<float>(t->elapsed / t->duration) : 0));
+        continue;
+      }
+      t->killed = true;
+      if (t->onComplete) {
+        auto done = std::move(t->onComplete);
+        done();  // may add tweens: `t` is not touched after this
+      }
     } catch (const std::exception& e) {
       tweens_[i]->killed = true;
       log::error(std::string("Tween stopped by an error: ") + e.what());

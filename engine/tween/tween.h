@@ -27,15 +27,15 @@ struct TweenData {
   float duration = 0;
   float delay = 0;
   // Double: 1/60 s steps summed in float land a frame late on round durations.
-  double elapsed = 0;     // inside the current loop, after the delay
+  double elapsed = 0;  // inside the current loop, after the delay
   double delayLeft = 0;
-  int loops = 1;          // -1: endless
+  int loops = 1;  // -1: endless
   int loopsDone = 0;
   Ease ease = kDefaultEase;
   bool started = false;
   bool killed = false;
-  std::function<void()> begin;             // captures start values
-  std::function<void(float)> apply;        // eased progress 0..1
+  std::function<void()> begin;       // captures start values
+  std::function<void(float)> apply;  // eased progress 0..1
   std::function<void()> onComplete;
 };
 }  // namespace detail
@@ -64,10 +64,14 @@ class TweenRef {
 class Tweens {
  public:
   // Generic property tweens. `target` is what must still exist (may be null: no check).
-  TweenRef tweenFloat(Tracked* target, std::function<float()> get, std::function<void(float)> set, float to, float duration);
-  TweenRef tweenVec2(Tracked* target, std::function<Vec2()> get, std::function<void(Vec2)> set, Vec2 to, float duration);
-  TweenRef tweenVec3(Tracked* target, std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 to, float duration);
-  TweenRef tweenColor(Tracked* target, std::function<Color()> get, std::function<void(Color)> set, Color to, float duration);
+  TweenRef tweenFloat(Tracked* target, std::function<float()> get, std::function<void(float)> set, float to,
+                      float duration);
+  TweenRef tweenVec2(Tracked* target, std::function<Vec2()> get, std::function<void(Vec2)> set, Vec2 to,
+                     float duration);
+  TweenRef tweenVec3(Tracked* target, std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 to,
+                     float duration);
+  TweenRef tweenColor(Tracked* target, std::function<Color()> get, std::function<void(Color)> set, Color to,
+                      float duration);
 
   // Transform shortcuts.
   TweenRef move(SceneObject& obj, Vec3 to, float duration);

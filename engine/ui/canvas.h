@@ -69,9 +69,9 @@ class UiLayer : public Component {
 class UiStacking {
  public:
   struct Key {
-    std::size_t block = 0;     // the visit index of the outermost canvas (of the object itself when under none)
-    int order = 0;             // of the nearest layer
-    std::uint64_t shownAt = 0; // of the nearest layer
+    std::size_t block = 0;      // the visit index of the outermost canvas (of the object itself when under none)
+    int order = 0;              // of the nearest layer
+    std::uint64_t shownAt = 0;  // of the nearest layer
     auto operator<=>(const Key&) const = default;
   };
   // Every object must be visited after its parent.

@@ -12,8 +12,8 @@ class CanvasGroup : public Component {
   VELD_TYPE("veld.CanvasGroup")
 
  public:
-  float alpha = 1;          // 0..1, multiplied into descendants
-  bool interactable = true; // false: controls below ignore the pointer
+  float alpha = 1;           // 0..1, multiplied into descendants
+  bool interactable = true;  // false: controls below ignore the pointer
 };
 
 // Product of the alphas of the enabled groups from `obj` up to its canvas.

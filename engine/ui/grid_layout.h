@@ -11,9 +11,9 @@ class GridLayout : public Component {
   VELD_TYPE("veld.GridLayout")
 
  public:
-  int columns = 1;            // cells in a row (values below 1 count as 1)
-  Vec2 cellSize{100, 100};    // canvas units; every child gets this size
-  Vec2 spacing;               // canvas units between neighbouring cells
+  int columns = 1;          // cells in a row (values below 1 count as 1)
+  Vec2 cellSize{100, 100};  // canvas units; every child gets this size
+  Vec2 spacing;             // canvas units between neighbouring cells
 
   void rebuild();
 

@@ -17,7 +17,7 @@ class Image : public Component, public Drawable {
   std::string sprite;          // sprite path; empty: a plain coloured rectangle
   std::string overrideSprite;  // shown instead of `sprite` while not empty
   FillMethod fillMethod = FillMethod::None;
-  bool raycastTarget = true;   // catches the pointer (and hides what lies below)
+  bool raycastTarget = true;  // catches the pointer (and hides what lies below)
 
   float alpha() const { return color.a; }
   void setAlpha(float a) { color.a = a; }

@@ -18,8 +18,8 @@ class InputField : public Component, public Drawable {
   VELD_TYPE("veld.InputField")
 
  public:
-  std::string placeholder;             // shown while the text is empty
-  float fontSize = 24;                 // canvas units
+  std::string placeholder;  // shown while the text is empty
+  float fontSize = 24;      // canvas units
   Color textColor{0, 0, 0, 1};
   Color placeholderColor{0.5f, 0.5f, 0.5f, 1};
 

@@ -36,9 +36,9 @@ class Joystick : public Component, public Drawable {
   std::string knobSprite;           // empty: a plain circle in knobColor
   Color zoneColor{1, 1, 1, 0.35f};
   Color knobColor{1, 1, 1, 0.8f};
-  Vec2 knobSize{90, 90};            // canvas units
-  float radius = 0;                 // canvas units of drag for a full axis; 0: half the shorter side
-  bool keyboard = true;             // keyboard axes steer it when no touch holds it
+  Vec2 knobSize{90, 90};  // canvas units
+  float radius = 0;       // canvas units of drag for a full axis; 0: half the shorter side
+  bool keyboard = true;   // keyboard axes steer it when no touch holds it
 
   // Set by the game: selects the zone highlight.
   bool moving = false;

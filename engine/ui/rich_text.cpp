@@ -12,13 +12,13 @@ namespace {
 constexpr Color rgb(int r, int g, int b) { return {r / 255.0f, g / 255.0f, b / 255.0f, 1}; }
 
 constexpr std::array<std::pair<std::string_view, Color>, 22> kNamedColors{{
-    {"aqua", rgb(0, 255, 255)},    {"black", rgb(0, 0, 0)},          {"blue", rgb(0, 0, 255)},
-    {"brown", rgb(165, 42, 42)},   {"cyan", rgb(0, 255, 255)},       {"darkblue", rgb(0, 0, 160)},
-    {"fuchsia", rgb(255, 0, 255)}, {"green", rgb(0, 128, 0)},        {"grey", rgb(128, 128, 128)},
+    {"aqua", rgb(0, 255, 255)},        {"black", rgb(0, 0, 0)},      {"blue", rgb(0, 0, 255)},
+    {"brown", rgb(165, 42, 42)},       {"cyan", rgb(0, 255, 255)},   {"darkblue", rgb(0, 0, 160)},
+    {"fuchsia", rgb(255, 0, 255)},     {"green", rgb(0, 128, 0)},    {"grey", rgb(128, 128, 128)},
     {"lightblue", rgb(173, 216, 230)}, {"lime", rgb(0, 255, 0)},     {"magenta", rgb(255, 0, 255)},
-    {"maroon", rgb(128, 0, 0)},    {"navy", rgb(0, 0, 128)},         {"olive", rgb(128, 128, 0)},
-    {"orange", rgb(255, 165, 0)},  {"purple", rgb(128, 0, 128)},     {"red", rgb(255, 0, 0)},
-    {"silver", rgb(192, 192, 192)}, {"teal", rgb(0, 128, 128)},      {"white", rgb(255, 255, 255)},
+    {"maroon", rgb(128, 0, 0)},        {"navy", rgb(0, 0, 128)},     {"olive", rgb(128, 128, 0)},
+    {"orange", rgb(255, 165, 0)},      {"purple", rgb(128, 0, 128)}, {"red", rgb(255, 0, 0)},
+    {"silver", rgb(192, 192, 192)},    {"teal", rgb(0, 128, 128)},   {"white", rgb(255, 255, 255)},
     {"yellow", rgb(255, 255, 0)},
 }};
 
@@ -108,13 +108,17 @@ std::vector<TextLine> parseRichText(std::string_view text) {
     bool understood = true;
     if (tag.rfind("size=", 0) == 0) {
       const auto n = text::parseFloat(tag.substr(5));
-      if (n && *n > 0) sizes.push_back(*n);
-      else understood = false;
+      if (n && *n > 0)
+        sizes.push_back(*n);
+      else
+        understood = false;
     } else if (tag.rfind("color=", 0) == 0) {
       std::string_view value = tag.substr(6);
       if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
-      if (const auto c = parseColor(value)) colors.push_back(*c);
-      else understood = false;
+      if (const auto c = parseColor(value))
+        colors.push_back(*c);
+      else
+        understood = false;
     } else if (tag == "/size" && !sizes.empty()) {
       sizes.pop_back();
     } else if (tag == "/color" && !colors.empty()) {

@@ -80,9 +80,9 @@ void ScrollView::setNormalizedPosition(Vec2 position) {
     if (hidden <= 1e-4f || std::fabs(scale) < 1e-9f) return 0.0f;
     return (viewMin - n * hidden - contentMin) / scale;
   };
-  content->anchoredPosition = content->anchoredPosition +
-                              Vec2{shift(vMin.x, cMin.x, cSize.x - vSize.x, position.x, parent.scale.x),
-                                   shift(vMin.y, cMin.y, cSize.y - vSize.y, position.y, parent.scale.y)};
+  content->anchoredPosition =
+      content->anchoredPosition + Vec2{shift(vMin.x, cMin.x, cSize.x - vSize.x, position.x, parent.scale.x),
+                                       shift(vMin.y, cMin.y, cSize.y - vSize.y, position.y, parent.scale.y)};
 }
 
 void ScrollView::beginDrag(Vec2 screen) {
@@ -96,8 +96,7 @@ void ScrollView::dragTo(Vec2 screen) {
   const Vec2 now = screenToLocal(contentSpace(*content), screen);
   const Vec2 delta = now - lastLocal_;
   lastLocal_ = now;
-  content->anchoredPosition =
-      content->anchoredPosition + Vec2{horizontal ? delta.x : 0.0f, vertical ? delta.y : 0.0f};
+  content->anchoredPosition = content->anchoredPosition + Vec2{horizontal ? delta.x : 0.0f, vertical ? delta.y : 0.0f};
 }
 
 }  // namespace veld

@@ -20,11 +20,11 @@ class Text : public Component, public Drawable {
   VELD_TYPE("veld.Text")
 
  public:
-  float fontSize = 24;                 // canvas units
-  Color color;                         // tagged runs replace red, green and blue; alpha always multiplies
+  float fontSize = 24;  // canvas units
+  Color color;          // tagged runs replace red, green and blue; alpha always multiplies
   TextAlign alignment = TextAlign::Center;
-  bool wrap = false;       // breaks lines at spaces to keep them inside the rectangle's width
-  float minFontSize = 0;   // > 0: a text too big for its rectangle shrinks, down to this size
+  bool wrap = false;      // breaks lines at spaces to keep them inside the rectangle's width
+  float minFontSize = 0;  // > 0: a text too big for its rectangle shrinks, down to this size
 
   const std::string& text() const { return text_; }
   void setText(std::string text);

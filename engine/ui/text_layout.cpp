@@ -56,12 +56,15 @@ bool isSpace(char c) { return c == ' ' || c == '\t'; }
 
 class LineLayout {
  public:
-  LineLayout(const TextLine& source, const TextLayoutOptions& options, float scale) : source_(source), options_(options) {
+  LineLayout(const TextLine& source, const TextLayoutOptions& options, float scale)
+      : source_(source), options_(options) {
     for (const TextRun& r : source.runs) sizes_.push_back((r.size > 0 ? r.size : options.fontSize) * scale);
   }
 
   float width(std::size_t run, std::string_view text) const {
-    return options_.pixelsPerUnit > 0 ? textWidthPixels(text, sizes_[run] * options_.pixelsPerUnit) / options_.pixelsPerUnit : 0;
+    return options_.pixelsPerUnit > 0
+               ? textWidthPixels(text, sizes_[run] * options_.pixelsPerUnit) / options_.pixelsPerUnit
+               : 0;
   }
 
   std::vector<Token> tokens() const {
@@ -110,12 +113,16 @@ class LineLayout {
     for (const Token& t : all) {
       if (t.space) {
         // The source line's leading spaces are kept; the others wait for the next word.
-        if (lines.size() == 1 && !hasWord) put(t);
-        else gap = &t;
+        if (lines.size() == 1 && !hasWord)
+          put(t);
+        else
+          gap = &t;
         continue;
       }
-      if (hasWord && used + (gap ? gap->width : 0) + t.width > maxWidth + kEpsilon) breakLine();
-      else if (gap && hasWord) put(*gap);
+      if (hasWord && used + (gap ? gap->width : 0) + t.width > maxWidth + kEpsilon)
+        breakLine();
+      else if (gap && hasWord)
+        put(*gap);
       gap = nullptr;
       if (hasWord || used + t.width <= maxWidth + kEpsilon) {
         put(t);
@@ -174,7 +181,8 @@ TextLayout layoutAt(const std::vector<TextLine>& lines, const TextLayoutOptions&
       out.height += out.lines.back().height;
     }
   }
-  out.fits = (options.box.x <= 0 || out.width <= options.box.x + kEpsilon) && (options.box.y <= 0 || out.height <= options.box.y + kEpsilon);
+  out.fits = (options.box.x <= 0 || out.width <= options.box.x + kEpsilon) &&
+             (options.box.y <= 0 || out.height <= options.box.y + kEpsilon);
   return out;
 }
 
@@ -197,7 +205,8 @@ float textWidthPixels(std::string_view text, float pixels) {
 
 TextLayout layoutText(const std::vector<TextLine>& lines, const TextLayoutOptions& options) {
   TextLayout out = layoutAt(lines, options, 1);
-  if (out.fits || !(options.minFontSize > 0) || !(options.fontSize > options.minFontSize) || !std::isfinite(options.fontSize))
+  if (out.fits || !(options.minFontSize > 0) || !(options.fontSize > options.minFontSize) ||
+      !std::isfinite(options.fontSize))
     return out;
   // One unit at a time; an absurd size in at most a few hundred steps.
   const float step = std::max(1.0f, (options.fontSize - options.minFontSize) / 256);

@@ -59,8 +59,10 @@ UiLayout layoutOf(const SceneObject& obj) {
     return l;
   }
   UiLayout parent;
-  if (const SceneObject* p = obj.parent()) parent = layoutOf(*p);
-  else parent.size = kReferenceScreen;  // a stray rect lays out against the screen
+  if (const SceneObject* p = obj.parent())
+    parent = layoutOf(*p);
+  else
+    parent.size = kReferenceScreen;  // a stray rect lays out against the screen
   const UIRect* r = obj.getComponent<UIRect>();
   if (!r) return parent;
 
@@ -84,8 +86,10 @@ Vec2 UIRect::size() const { return layoutOf(object()).size; }
 
 void UIRect::setSize(Vec2 size) {
   UiLayout parent;
-  if (const SceneObject* p = object().parent()) parent = layoutOf(*p);
-  else parent.size = kReferenceScreen;
+  if (const SceneObject* p = object().parent())
+    parent = layoutOf(*p);
+  else
+    parent.size = kReferenceScreen;
   sizeDelta = size - mul(parent.size, anchorMax - anchorMin);
 }
 

@@ -22,9 +22,9 @@ class UIRect : public Component {
  public:
   Vec2 anchorMin{0.5f, 0.5f};  // fractions of the parent rectangle: (0,0) bottom-left, (1,1) top-right
   Vec2 anchorMax{0.5f, 0.5f};
-  Vec2 pivot{0.5f, 0.5f};      // the point of this rectangle that anchoredPosition places, as fractions
-  Vec2 anchoredPosition;       // canvas units from the anchors' reference point to the pivot
-  Vec2 sizeDelta{100, 100};    // canvas units added to the span between the anchors
+  Vec2 pivot{0.5f, 0.5f};    // the point of this rectangle that anchoredPosition places, as fractions
+  Vec2 anchoredPosition;     // canvas units from the anchors' reference point to the pivot
+  Vec2 sizeDelta{100, 100};  // canvas units added to the span between the anchors
 
   // Width and height in canvas units, before scale.
   Vec2 size() const;
@@ -60,11 +60,11 @@ Vec2 screenToLocal(const SceneObject& obj, Vec2 screen);
 
 // What a UI drawable needs to emit its item.
 struct UiPlacement {
-  bool shown = false;        // under an active, enabled canvas
+  bool shown = false;  // under an active, enabled canvas
   DrawSpace space = DrawSpace::Screen;
-  Vec2 center;               // screen pixels or world units
+  Vec2 center;  // screen pixels or world units
   Vec2 size;
-  float unit = 1;            // draw units per canvas unit (for font sizes)
+  float unit = 1;  // draw units per canvas unit (for font sizes)
 };
 UiPlacement placeUi(const SceneObject& obj);
 

@@ -107,9 +107,12 @@ void UiSystem::frame(float) {
   if (in) {
     const std::vector<PointerEvent> events = in->pointerEvents();
     for (const PointerEvent& e : events) {
-      if (e.kind != PointerEvent::Kind::Down) release(e.position);
-      else if (in->pressConsumed()) withdraw();  // used up: it presses nothing
-      else press(e.position);
+      if (e.kind != PointerEvent::Kind::Down)
+        release(e.position);
+      else if (in->pressConsumed())
+        withdraw();  // used up: it presses nothing
+      else
+        press(e.position);
     }
     if (in->pointerHeld()) hold(in->pointerPosition());
     edit(*in);

@@ -71,12 +71,12 @@ class UiSystem : public System {
   void edit(const Input& in);
 
   std::function<CameraView()> camera_;
-  Handle<SceneObject> pressed_;   // the control object the pointer went down on
-  Handle<SceneObject> dragged_;   // the scroll view object that may be dragged
+  Handle<SceneObject> pressed_;  // the control object the pointer went down on
+  Handle<SceneObject> dragged_;  // the scroll view object that may be dragged
   bool dragging_ = false;
-  bool clickable_ = false;        // false once a drag took the press over
+  bool clickable_ = false;  // false once a drag took the press over
   Vec2 pressAt_;
-  bool pressedThisFrame_ = false;  // the held or last press went down in this frame
+  bool pressedThisFrame_ = false;                // the held or last press went down in this frame
   std::vector<Handle<SceneObject>> heldClicks_;  // clicks of this frame's presses, due at its end
   Handle<InputField> focused_;
   std::vector<Handle<Joystick>> joysticks_;

@@ -17,13 +17,21 @@ template <class T, class Get, class Set>
 TweenRef floatOf(T& target, Get get, Set set, float to, float duration) {
   Handle<T> h(&target);
   return tweens().tweenFloat(
-      &target, [h, get] { return h ? get(*h) : 0.0f; }, [h, set](float v) { if (h) set(*h, v); }, to, duration);
+      &target, [h, get] { return h ? get(*h) : 0.0f; },
+      [h, set](float v) {
+        if (h) set(*h, v);
+      },
+      to, duration);
 }
 template <class T, class Get, class Set>
 TweenRef vec2Of(T& target, Get get, Set set, Vec2 to, float duration) {
   Handle<T> h(&target);
   return tweens().tweenVec2(
-      &target, [h, get] { return h ? get(*h) : Vec2{}; }, [h, set](Vec2 v) { if (h) set(*h, v); }, to, duration);
+      &target, [h, get] { return h ? get(*h) : Vec2{}; },
+      [h, set](Vec2 v) {
+        if (h) set(*h, v);
+      },
+      to, duration);
 }
 }  // namespace
 
@@ -54,7 +62,10 @@ TweenRef tweenScale(UIRect& rect, Vec3 to, float duration) {
   Handle<UIRect> h(&rect);
   return tweens().tweenVec3(
       &rect, [h] { return h ? h->object().localScale() : Vec3{}; },
-      [h](Vec3 v) { if (h) h->object().setLocalScale(v); }, to, duration);
+      [h](Vec3 v) {
+        if (h) h->object().setLocalScale(v);
+      },
+      to, duration);
 }
 
 TweenRef tweenScaleX(UIRect& rect, float to, float duration) {

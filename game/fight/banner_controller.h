@@ -30,8 +30,8 @@ class BannerController : public veld::Component {
   // ---- scene links ----
   veld::Handle<veld::Animator> anim;
   veld::Handle<Veldrun::View::Game::GameView> gameview;  // battleStarted, isTutorial, joysticks
-  veld::Handle<ListSound> listSound;                      // no operation reads it
-  veld::Handle<veld::SceneObject> soundManager2;          // its ListSound plays the voices
+  veld::Handle<ListSound> listSound;                     // no operation reads it
+  veld::Handle<veld::SceneObject> soundManager2;         // its ListSound plays the voices
   const veld::LinkTable* links() const override;
 
   // Show a banner and hold the battle (the caller shows the object first).

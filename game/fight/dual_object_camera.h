@@ -18,17 +18,17 @@ class DualObjectCamera : public veld::Component {
   static float CAMERA_WIDTH;   // main camera's view width, world units, taken at creation
   static float CAMERA_HEIGHT;  // main camera's view height, world units, taken at creation
 
-  veld::Handle<veld::SceneObject> cameraHolder;  // no reader
-  veld::Handle<veld::SceneObject> player;        // the hero, found on the first frame
-  veld::Handle<veld::SceneObject> enemy;         // the opponent, found on the first frame
-  float minDistance = 0;                         // scene; enters the depth rule
-  float xMax = 0, xMin = 0;                      // scene: bounds of the camera's x
-  float distanceBetweenTargets = 0;              // working value of the follow step
-  float centerPosition = 0;                      // the fighters' midpoint x of the last step
+  veld::Handle<veld::SceneObject> cameraHolder;           // no reader
+  veld::Handle<veld::SceneObject> player;                 // the hero, found on the first frame
+  veld::Handle<veld::SceneObject> enemy;                  // the opponent, found on the first frame
+  float minDistance = 0;                                  // scene; enters the depth rule
+  float xMax = 0, xMin = 0;                               // scene: bounds of the camera's x
+  float distanceBetweenTargets = 0;                       // working value of the follow step
+  float centerPosition = 0;                               // the fighters' midpoint x of the last step
   veld::Handle<veld::SceneObject> listEnemy, listPlayer;  // scene
-  veld::Handle<veld::SceneObject> bg;            // BackgroundChild: the left and right arena limits
-  veld::Handle<Veldrun::View::Game::GameView> gameView;  // scene
-  bool isRightMove = true;                       // no reader
+  veld::Handle<veld::SceneObject> bg;                     // BackgroundChild: the left and right arena limits
+  veld::Handle<Veldrun::View::Game::GameView> gameView;   // scene
+  bool isRightMove = true;                                // no reader
 
   // The fight's camera; a second one destroys its own object.
   static veld::Handle<DualObjectCamera> Instance;

@@ -172,8 +172,8 @@ void EnemyView::SetRate() {
   meleeRate = FieldFloat(f, 4);
 }
 
-void EnemyView::OnDefaultSetAnim(bool _isMove, bool _isHit, bool _isMelee, bool _isPower, bool _isDash,
-                                 bool _isSkill, bool _isRestoreMana) {
+void EnemyView::OnDefaultSetAnim(bool _isMove, bool _isHit, bool _isMelee, bool _isPower, bool _isDash, bool _isSkill,
+                                 bool _isRestoreMana) {
   if (veld::Animator* a = anim.get()) {
     a->setBool(Anim::isMove, _isMove);
     a->setBool(Anim::isHit, _isHit);
@@ -196,7 +196,7 @@ void EnemyView::CheckDie() {
     if (veld::SceneObject* holder = player->soundmanager.get())
       if (auto* bank = holder->getComponent<ListSound>())
         bank->playSound(object().name().find("Ilvane") != std::string::npos ? bank->sounddie_Female
-                                                                             : bank->sounddie_Male);
+                                                                            : bank->sounddie_Male);
 
   GameView* view = gameView.get();
   PlayerView* hero = playerView.get();

@@ -52,7 +52,7 @@ class EnemyView : public veld::Component {
     Morcant = 9,
   };
 
-  static constexpr float SPEED_MOVE = 0.13f;  // seconds of a move tween per unit of distance
+  static constexpr float SPEED_MOVE = 0.13f;         // seconds of a move tween per unit of distance
   static constexpr const char* kMoveTween = "Move";  // id of the move tweens; a hit or a dodge kills them
 
   EnemyView();
@@ -62,43 +62,43 @@ class EnemyView : public veld::Component {
   static EnemyView* Instance();
 
   // ---- links (scene unless stated) ----
-  float angle = 0;  // player-to-opponent angle during a skill
+  float angle = 0;   // player-to-opponent angle during a skill
   int countWin = 0;  // knockouts won by the opponent
   veld::Handle<veld::SceneObject> listPlayer;
   veld::Handle<Veldrun::View::Game::GameView> gameView;
   veld::Handle<RandomByWeight> rdscripts;
   veld::Handle<ListEffect> listEffect;
-  veld::Handle<veld::SceneObject> thePlayer;       // found on the first frame
-  veld::BoneRef headBone, rightHand, leftHand;     // "bone3", "bone7", "bone4"
+  veld::Handle<veld::SceneObject> thePlayer;    // found on the first frame
+  veld::BoneRef headBone, rightHand, leftHand;  // "bone3", "bone7", "bone4"
 
   // ---- decision timers (length, timer) ----
-  float changeState = 0;     // near distance, 6 from the first frame
-  float changStateNear = 0;  // no reader
-  float normalRate = 0, nrmTimer = 0;    // far wait
-  float closeRate = 0, clsTimer = 0;     // near wait
-  float blockRate = 0.8f, blTimer = 0;   // block pose
-  float aiStateLife = 0, aiTimer = 0;    // cool-down
-  float hideRate = 0.8f, hrTimer = 0;    // dodge
-  float hitRate = 0, hitTimer = 0;       // hit stun; 0.14 after the first skill hit
-  float meleeRate = 0, mlTimer = 0;      // its melee
+  float changeState = 0;                // near distance, 6 from the first frame
+  float changStateNear = 0;             // no reader
+  float normalRate = 0, nrmTimer = 0;   // far wait
+  float closeRate = 0, clsTimer = 0;    // near wait
+  float blockRate = 0.8f, blTimer = 0;  // block pose
+  float aiStateLife = 0, aiTimer = 0;   // cool-down
+  float hideRate = 0.8f, hrTimer = 0;   // dodge
+  float hitRate = 0, hitTimer = 0;      // hit stun; 0.14 after the first skill hit
+  float meleeRate = 0, mlTimer = 0;     // its melee
 
   // ---- decision flags ----
-  bool inititiateAI = false;      // a decision is due
-  bool closeCombat = false;       // no reader
-  bool gotRandom = false;         // the decision reuses storeRandom
-  float storeRandom = 0;          // the last weighted draw of any kind (0..4)
-  bool checkForBlocking = false;  // no reader
-  bool blocking = false;          // never set true
-  float blockMultiplier = 0;      // no reader
-  bool randomizeAttack = false;   // an attack is under way
+  bool inititiateAI = false;                 // a decision is due
+  bool closeCombat = false;                  // no reader
+  bool gotRandom = false;                    // the decision reuses storeRandom
+  float storeRandom = 0;                     // the last weighted draw of any kind (0..4)
+  bool checkForBlocking = false;             // no reader
+  bool blocking = false;                     // never set true
+  float blockMultiplier = 0;                 // no reader
+  bool randomizeAttack = false;              // an attack is under way
   int numberOfAttack = 0, curNumAttack = 0;  // no reader
-  bool isMove = false;            // a movement choice is in progress
+  bool isMove = false;                       // a movement choice is in progress
   bool isDashing = false;
-  bool isDaming = false;          // its melee runs
-  bool isHit = true;              // hit stun runs; true until first cleared
-  bool isPower = false;           // a skill is charging
-  bool isDashRight = false;       // the dash started right of the player
-  float speed = 0;                // dash speed, 23 units/s
+  bool isDaming = false;     // its melee runs
+  bool isHit = true;         // hit stun runs; true until first cleared
+  bool isPower = false;      // a skill is charging
+  bool isDashRight = false;  // the dash started right of the player
+  float speed = 0;           // dash speed, 23 units/s
   veld::Handle<veld::Skeleton> skeletonAni;
 
   // ---- health and damage ----
@@ -107,17 +107,17 @@ class EnemyView : public veld::Component {
   int Mana = 0;            // 100, never lowered
 
   // ---- effects, anchors and hit boxes (templates are template names) ----
-  std::string objTuSkill1;  // charge template of a sequence nothing starts
+  std::string objTuSkill1;                                               // charge template of a sequence nothing starts
   veld::Handle<veld::SceneObject> objTu2, objSKill, objTu22, objSkill2;  // no reader
-  veld::Handle<veld::SceneObject> objskill1;  // live charge copy; nothing creates it
+  veld::Handle<veld::SceneObject> objskill1;                             // live charge copy; nothing creates it
   veld::Handle<veld::SceneObject> objColliderHandL, objColliderHandR, objColliderLegL, objColliderLegR;
   veld::Handle<veld::SceneObject> objColliderTieu;
   veld::Handle<veld::SceneObject> handSkill1, handSKill2;  // no reader
   veld::Handle<veld::SceneObject> boneHong, boneEyes, boneBalls, boneDao, bonePhiTieu, boneLegL, boneLegR;
   veld::Handle<veld::SceneObject> posSkillEnemy, posHandRight;
   veld::Handle<veld::SceneObject> boneHandLeft, boneHandRight;  // children 0..2: glows and effects
-  bool isSkill = false;  // a skill is being released
-  bool isDame = false;   // asks for the return sequence; nothing sets it
+  bool isSkill = false;                                         // a skill is being released
+  bool isDame = false;                                          // asks for the return sequence; nothing sets it
   veld::Handle<Veldrun::Manager::SkillEnemyManager> skillEnemy_manager;
   Character character = Character::Brovak;
   bool isNearPlayer = false;
@@ -125,12 +125,12 @@ class EnemyView : public veld::Component {
   AIState aiState = AIState::closeState;
   veld::Handle<veld::Skeleton> skeleton;  // no reader
   veld::Handle<veld::Animator> anim;
-  int StateChange = 0;                     // no reader
+  int StateChange = 0;                      // no reader
   veld::Handle<veld::SceneObject> manager;  // no reader
   bool canScale = false;
   bool isDie = false;
-  veld::Vec3 posEnemy;        // the last move target or position
-  float healthDefault = 0;    // health-bar scale
+  veld::Vec3 posEnemy;      // the last move target or position
+  float healthDefault = 0;  // health-bar scale
   veld::Handle<Veldrun::View::Game::PlayerView> playerView;
   veld::Handle<HUDController> hudcontroller;
   EnemyServices enemySVGlobal;

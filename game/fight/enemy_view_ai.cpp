@@ -131,9 +131,8 @@ void EnemyView::MeleeState() {
   mlTimer += frameTime();
   if (mlTimer <= meleeRate) return;
   mlTimer = 0;
-  Veldrun::Fight::ShowBoxes({objColliderLegL.get(), objColliderHandR.get(), objColliderHandL.get(),
-                             objColliderLegR.get()},
-                            false);
+  Veldrun::Fight::ShowBoxes(
+      {objColliderLegL.get(), objColliderHandR.get(), objColliderHandL.get(), objColliderLegR.get()}, false);
   isDaming = false;
   OnDefaultSetAnim(false, false, false, false, false, false, false);
   aiState = AIState::ResetAI;
@@ -322,8 +321,10 @@ void EnemyView::ResetEffect() {
   if (object().name().find("Brovak") != std::string::npos) ShowObject(leftGlow, false);
   for (veld::SceneObject* hand : {handL, handR}) {
     if (!hand) continue;
-    if (hand->childCount() == 3) ShowObject(hand->child(2), false);
-    else if (hand->childCount() == 2) ShowObject(hand->child(1), false);
+    if (hand->childCount() == 3)
+      ShowObject(hand->child(2), false);
+    else if (hand->childCount() == 2)
+      ShowObject(hand->child(1), false);
   }
   if (veld::SceneObject* weapon = boneDao.get()) HideIfShown(weapon->child(0));
   if (object().childCount() == 10) {

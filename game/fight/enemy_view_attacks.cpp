@@ -34,7 +34,8 @@ struct NamedOperation {
   const char* name;
   Operation call;
 };
-#define VELD_ENEMY_SKILL(op) NamedOperation{#op, &SkillEnemyManager::op}
+#define VELD_ENEMY_SKILL(op) \
+  NamedOperation { #op, &SkillEnemyManager::op }
 
 // One hero's skill set: charge, release and end, then per skill 1..3 the
 // hold after the release and whether the end goes through the end operation
@@ -49,26 +50,56 @@ struct HeroSkills {
 // In the opponent order of EnemyView::Character.
 const std::array<HeroSkills, 10>& SkillTable() {
   static const std::array<HeroSkills, 10> table{{
-      {VELD_ENEMY_SKILL(Power_Brovak), VELD_ENEMY_SKILL(Skill_Brovak), VELD_ENEMY_SKILL(EndSkill_Brovak),
-       {0.5f, 0.5f, 1}, {true, true, true}},
-      {VELD_ENEMY_SKILL(PowerSkill_Kestrin), VELD_ENEMY_SKILL(Skill_Kestrin), VELD_ENEMY_SKILL(EndSkill_Kestrin),
-       {1, 0.3f, 0.6f}, {true, true, true}},
-      {VELD_ENEMY_SKILL(Power_Harvik), VELD_ENEMY_SKILL(Skill_Harvik), VELD_ENEMY_SKILL(EndSkill_Harvik),
-       {0.5f, 0.5f, 1}, {true, true, false}},
-      {VELD_ENEMY_SKILL(Power_Pellow), VELD_ENEMY_SKILL(Skill_Pellow), VELD_ENEMY_SKILL(EndSkill_Pellow),
-       {1, 0.5f, 1}, {true, true, true}},
-      {VELD_ENEMY_SKILL(Power_Jinsai), VELD_ENEMY_SKILL(Skill_Jinsai), VELD_ENEMY_SKILL(EndSkill_Jinsai),
-       {1, 0.3f, 0.3f}, {false, true, true}},
-      {VELD_ENEMY_SKILL(Power_Aldrake), VELD_ENEMY_SKILL(Skill_Aldrake), VELD_ENEMY_SKILL(EndSkill_Aldrake),
-       {1, 0.3f, 0.6f}, {true, false, true}},
-      {VELD_ENEMY_SKILL(Power_Threnn), VELD_ENEMY_SKILL(Skill_Threnn), VELD_ENEMY_SKILL(EndSkill_Threnn),
-       {0.75f, 0.5f, 1.2f}, {true, true, true}},
-      {VELD_ENEMY_SKILL(Power_Raskel), VELD_ENEMY_SKILL(Skill_Raskel), VELD_ENEMY_SKILL(EndSkill_Raskel),
-       {1, 0.7f, 0.6f}, {true, false, true}},
-      {VELD_ENEMY_SKILL(Power_Ilvane), VELD_ENEMY_SKILL(Skill_Ilvane), VELD_ENEMY_SKILL(EndSkill_Ilvane),
-       {0.5f, 0.5f, 1}, {true, true, true}},
-      {VELD_ENEMY_SKILL(Power_Morcant), VELD_ENEMY_SKILL(Skill_Morcant), VELD_ENEMY_SKILL(EndSkill_Morcant),
-       {1, 0.5f, 1}, {true, true, true}},
+      {VELD_ENEMY_SKILL(Power_Brovak),
+       VELD_ENEMY_SKILL(Skill_Brovak),
+       VELD_ENEMY_SKILL(EndSkill_Brovak),
+       {0.5f, 0.5f, 1},
+       {true, true, true}},
+      {VELD_ENEMY_SKILL(PowerSkill_Kestrin),
+       VELD_ENEMY_SKILL(Skill_Kestrin),
+       VELD_ENEMY_SKILL(EndSkill_Kestrin),
+       {1, 0.3f, 0.6f},
+       {true, true, true}},
+      {VELD_ENEMY_SKILL(Power_Harvik),
+       VELD_ENEMY_SKILL(Skill_Harvik),
+       VELD_ENEMY_SKILL(EndSkill_Harvik),
+       {0.5f, 0.5f, 1},
+       {true, true, false}},
+      {VELD_ENEMY_SKILL(Power_Pellow),
+       VELD_ENEMY_SKILL(Skill_Pellow),
+       VELD_ENEMY_SKILL(EndSkill_Pellow),
+       {1, 0.5f, 1},
+       {true, true, true}},
+      {VELD_ENEMY_SKILL(Power_Jinsai),
+       VELD_ENEMY_SKILL(Skill_Jinsai),
+       VELD_ENEMY_SKILL(EndSkill_Jinsai),
+       {1, 0.3f, 0.3f},
+       {false, true, true}},
+      {VELD_ENEMY_SKILL(Power_Aldrake),
+       VELD_ENEMY_SKILL(Skill_Aldrake),
+       VELD_ENEMY_SKILL(EndSkill_Aldrake),
+       {1, 0.3f, 0.6f},
+       {true, false, true}},
+      {VELD_ENEMY_SKILL(Power_Threnn),
+       VELD_ENEMY_SKILL(Skill_Threnn),
+       VELD_ENEMY_SKILL(EndSkill_Threnn),
+       {0.75f, 0.5f, 1.2f},
+       {true, true, true}},
+      {VELD_ENEMY_SKILL(Power_Raskel),
+       VELD_ENEMY_SKILL(Skill_Raskel),
+       VELD_ENEMY_SKILL(EndSkill_Raskel),
+       {1, 0.7f, 0.6f},
+       {true, false, true}},
+      {VELD_ENEMY_SKILL(Power_Ilvane),
+       VELD_ENEMY_SKILL(Skill_Ilvane),
+       VELD_ENEMY_SKILL(EndSkill_Ilvane),
+       {0.5f, 0.5f, 1},
+       {true, true, true}},
+      {VELD_ENEMY_SKILL(Power_Morcant),
+       VELD_ENEMY_SKILL(Skill_Morcant),
+       VELD_ENEMY_SKILL(EndSkill_Morcant),
+       {1, 0.5f, 1},
+       {true, true, true}},
   }};
   return table;
 }
@@ -136,8 +167,10 @@ void EnemyView::Attack() {
   const bool dashBand = oy >= py - kDashBandBelow && oy <= py + kDashBandAbove;
 
   if (isNearPlayer) {
-    if (dashBand) Power("0.4");
-    else MoveBack();
+    if (dashBand)
+      Power("0.4");
+    else
+      MoveBack();
   } else if (RandomByWeight* rd = Draws()) {
     const int r = rd->RandomThreeElement(a0, a1, a2);
     storeRandom = static_cast<float>(r);
@@ -276,16 +309,17 @@ void EnemyView::HideSkill() {
   if (!hero || !rd || !(hero->isSKill || hero->isDash)) return;
   const int r = rd->RandomThreeElement(20, 40, 60);
   storeRandom = static_cast<float>(r);
-  if (r == 0) MoveUp();
-  else if (r == 1) MoveDown();
+  if (r == 0)
+    MoveUp();
+  else if (r == 1)
+    MoveDown();
 }
 
 veld::Sequence EnemyView::IECreateObject() {
   // The charge object of skill 3 at its two anchors; nothing starts this sequence.
   const veld::Handle<EnemyView> self(this);
   if (objTuSkill1.empty()) co_return;
-  if (veld::SceneObject* at = posSkillEnemy.get())
-    objskill1 = veld::runtime().instantiate(objTuSkill1, at->position());
+  if (veld::SceneObject* at = posSkillEnemy.get()) objskill1 = veld::runtime().instantiate(objTuSkill1, at->position());
   co_await veld::wait(0.5f);
   if (!self) co_return;
   if (sttSkill == 0.3f)

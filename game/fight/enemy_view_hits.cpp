@@ -159,8 +159,8 @@ void EnemyView::OnHit() {
     const ListEffect* fx = listEffect.get();
     const PlayerView* hero = playerView.get();
     if (veld::SceneObject* anchor = object().child(EnemyChild::kHitAnchor); anchor && fx)
-      Veldrun::Fight::CopyEffect(hero && hero->isBienhinh ? fx->eff_HitUltimate : fx->enemy_vacham1,
-                                 anchor->position(), 0.4f);
+      Veldrun::Fight::CopyEffect(hero && hero->isBienhinh ? fx->eff_HitUltimate : fx->enemy_vacham1, anchor->position(),
+                                 0.4f);
     if (veld::SceneObject* charge = objskill1.get()) veld::runtime().destroy(*charge);
   }
   if (isPower) {
@@ -205,8 +205,8 @@ void EnemyView::MeleeHit() {
   } else if (hero) {
     RandomByWeight* rd = view ? view->object().getComponent<RandomByWeight>() : nullptr;
     critical = rd && rd->RandomTwoElement(hero->critRate) == 0;
-    const float bonus = Veldrun::Fight::TransformBonus(HeroStrike::Melee, view && view->onClickedTransform,
-                                                       hero->isBienhinh);
+    const float bonus =
+        Veldrun::Fight::TransformBonus(HeroStrike::Melee, view && view->onClickedTransform, hero->isBienhinh);
     damage = Veldrun::Fight::MeleeDamage(hero->dameMelee, hero->Melee, hero->critPower, critical, bonus);
   }
   Heath -= damage;

@@ -45,10 +45,10 @@ ViewEdges Edges(const GameView* view) {
 
 float uniform(float a, float b) { return veld::random().range(a, b); }
 
-constexpr float kEdgeMargin = 1.8f;    // the back move keeps this far inside the view
-constexpr float kBackMin = 2;          // a back move with room goes at least this far
-constexpr float kCorneredMin = 3;      // a cornered back move passes the hero by at least this
-constexpr float kTooClose = 3;         // nearer than this the forward move turns back
+constexpr float kEdgeMargin = 1.8f;  // the back move keeps this far inside the view
+constexpr float kBackMin = 2;        // a back move with room goes at least this far
+constexpr float kCorneredMin = 3;    // a cornered back move passes the hero by at least this
+constexpr float kTooClose = 3;       // nearer than this the forward move turns back
 constexpr float kForwardLimitLeft = -11, kForwardLimitRight = 10.75f;
 constexpr float kMarginFromLeft = 1.5f, kMarginFromRight = 1.8f;  // not mirror images
 constexpr float kVerticalMin = 1.5f;
@@ -138,12 +138,16 @@ void EnemyView::Movement() {
         }
         break;
       case 1:
-        if (std::abs(o.y - 4) <= 0.3f) MoveUp();
-        else MoveDown();
+        if (std::abs(o.y - 4) <= 0.3f)
+          MoveUp();
+        else
+          MoveDown();
         break;
       case 2:
-        if (std::abs(o.y - 4.5f) <= 0.3f) MoveDown();
-        else MoveUp();
+        if (std::abs(o.y - 4.5f) <= 0.3f)
+          MoveDown();
+        else
+          MoveUp();
         break;
       case 3: MoveForward(); break;
       default: MoveBack(); break;
@@ -172,8 +176,10 @@ void EnemyView::MoveBack(int fallbacks) {
   if (behind > kBackMin) {
     d = uniform(kBackMin, behind);
   } else if (std::abs(px - o.x) > kTooClose) {
-    if (fallbacks > 0) MoveForward(fallbacks - 1);
-    else EndMove();
+    if (fallbacks > 0)
+      MoveForward(fallbacks - 1);
+    else
+      EndMove();
     return;
   } else {
     // Cornered with the hero close: past it toward the far side.
@@ -195,8 +201,10 @@ void EnemyView::MoveForward(int fallbacks) {
   const bool rightOfHero = o.x > px;
   const bool blocked = gap <= kTooClose || (rightOfHero ? o.x < kForwardLimitLeft : o.x >= kForwardLimitRight);
   if (blocked) {
-    if (fallbacks > 0) MoveBack(fallbacks - 1);
-    else EndMove();
+    if (fallbacks > 0)
+      MoveBack(fallbacks - 1);
+    else
+      EndMove();
     return;
   }
   const float d = uniform(kTooClose, std::max(kTooClose, gap - (rightOfHero ? kMarginFromLeft : kMarginFromRight)));

@@ -73,8 +73,8 @@ struct AimChild {
 
 // A hero object under "ListPlayer".
 struct HeroChild {
-  static constexpr std::size_t kRig = 0, kHitAnchor = 1, kSkillOrigin = 2, kFlashA = 3, kFlashB = 4,
-                               kChargeAura = 5, kTrailRight = 6, kTrailLeft = 7, kCount = 12;
+  static constexpr std::size_t kRig = 0, kHitAnchor = 1, kSkillOrigin = 2, kFlashA = 3, kFlashB = 4, kChargeAura = 5,
+                               kTrailRight = 6, kTrailLeft = 7, kCount = 12;
 };
 
 // An opponent object under "ListEnemy".

@@ -18,12 +18,12 @@ std::string OpponentFallbackLine(const StoredId& opponent);
 
 // One fight's set-up.
 struct FightSetup {
-  bool tutorial = false;   // the guided first fight: hero 0 against opponent 1
-  bool heroTrial = false;  // "isTestedHeroes" is 1: the hero of "idheroGift" fights with fixed damages
-  std::string mode;        // the stored mode text ("storyPlay", "fightPlay", "multiplay" or other)
-  std::int32_t hero = 0;        // the hero who fights (its object, record and the opponent's target)
-  std::int32_t chosenHero = 0;  // "idHero" as stored: the menu's hero, also while a trial runs
-  std::int32_t opponent = 1;    // the opponent id, 1 to 20
+  bool tutorial = false;                // the guided first fight: hero 0 against opponent 1
+  bool heroTrial = false;               // "isTestedHeroes" is 1: the hero of "idheroGift" fights with fixed damages
+  std::string mode;                     // the stored mode text ("storyPlay", "fightPlay", "multiplay" or other)
+  std::int32_t hero = 0;                // the hero who fights (its object, record and the opponent's target)
+  std::int32_t chosenHero = 0;          // "idHero" as stored: the menu's hero, also while a trial runs
+  std::int32_t opponent = 1;            // the opponent id, 1 to 20
   StoredId storedHero, storedOpponent;  // as read, for the fallback warnings (not read in the tutorial)
 
   bool story() const;

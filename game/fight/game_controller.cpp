@@ -7,8 +7,9 @@ namespace Veldrun::Controller::Game {
 using F = GameConstant::Function;
 
 std::vector<Core::Controller::HandlerEvent> GameController::Handlers() {
-  return {VELD_NAMED(OnMoveCharacterHandler), VELD_NAMED(OnSelectSkillUpdaterHandler), VELD_NAMED(OnArrowSkillHandler),
-          VELD_NAMED(OnSkill4CharacterHandler), VELD_NAMED(OnMetaHumanHandler), VELD_NAMED(OnLocateSKillHandler),
+  return {VELD_NAMED(OnMoveCharacterHandler),  VELD_NAMED(OnSelectSkillUpdaterHandler),
+          VELD_NAMED(OnArrowSkillHandler),     VELD_NAMED(OnSkill4CharacterHandler),
+          VELD_NAMED(OnMetaHumanHandler),      VELD_NAMED(OnLocateSKillHandler),
           VELD_NAMED(OnSkill1CharacterHandler)};
 }
 

@@ -19,11 +19,11 @@ class GamePlayManager : public veld::Component {
  public:
   enum class Direction : std::int32_t { left = 0, right = 1 };
 
-  veld::Vec3 _direction;           // world point of the last tap
-  Direction _dir = Direction::left;  // nothing writes it
-  float pos_X = 0, pos_Y = 0;      // no reader
-  veld::Vec3 screenPoint;          // no reader
-  std::map<std::string, float> dict;  // no reader
+  veld::Vec3 _direction;                       // world point of the last tap
+  Direction _dir = Direction::left;            // nothing writes it
+  float pos_X = 0, pos_Y = 0;                  // no reader
+  veld::Vec3 screenPoint;                      // no reader
+  std::map<std::string, float> dict;           // no reader
   veld::Handle<veld::SceneObject> _thePlayer;  // the object moved; scene
 
   void MoveCharacter(veld::Vec3 position, float timeGo, int countAnim);

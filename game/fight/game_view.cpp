@@ -130,8 +130,8 @@ struct OpponentSlot {
   int avatar;
 };
 constexpr std::array<OpponentSlot, 20> kOpponentSlots{{
-    {1, 3}, {0, 1}, {9, 9}, {3, 0}, {6, 5}, {8, 7}, {7, 2}, {4, 4}, {5, 8}, {2, 6},   // 1..10
-    {3, 0}, {6, 5}, {0, 1}, {1, 3}, {4, 4}, {8, 7}, {2, 6}, {9, 9}, {5, 8}, {7, 2},   // 11..20
+    {1, 3}, {0, 1}, {9, 9}, {3, 0}, {6, 5}, {8, 7}, {7, 2}, {4, 4}, {5, 8}, {2, 6},  // 1..10
+    {3, 0}, {6, 5}, {0, 1}, {1, 3}, {4, 4}, {8, 7}, {2, 6}, {9, 9}, {5, 8}, {7, 2},  // 11..20
 }};
 
 veld::PreferenceStore& store() { return veld::prefs(); }
@@ -352,14 +352,37 @@ void GameView::AddItemEquip() {
     }
   const auto raise = [](float& stat, float percent) { stat = stat + percent * stat / 100; };
   switch (e) {
-    case 0: raise(p->Mana, r.value1); raise(p->Melee, r.value2); raise(p->Spell, r.value3); break;
-    case 1: raise(p->Health, r.value1); raise(p->Armor, r.value2); raise(p->Resist, r.value3); break;
-    case 2: raise(p->Mana, r.value1); raise(p->Armor, r.value2); break;
-    case 3: raise(p->Health, r.value1); raise(p->Resist, r.value2); break;
-    case 4: raise(p->Health, r.value1); raise(p->Melee, r.value2); break;
-    case 5: raise(p->Mana, r.value1); raise(p->Spell, r.value2); break;
+    case 0:
+      raise(p->Mana, r.value1);
+      raise(p->Melee, r.value2);
+      raise(p->Spell, r.value3);
+      break;
+    case 1:
+      raise(p->Health, r.value1);
+      raise(p->Armor, r.value2);
+      raise(p->Resist, r.value3);
+      break;
+    case 2:
+      raise(p->Mana, r.value1);
+      raise(p->Armor, r.value2);
+      break;
+    case 3:
+      raise(p->Health, r.value1);
+      raise(p->Resist, r.value2);
+      break;
+    case 4:
+      raise(p->Health, r.value1);
+      raise(p->Melee, r.value2);
+      break;
+    case 5:
+      raise(p->Mana, r.value1);
+      raise(p->Spell, r.value2);
+      break;
     case 6: raise(p->Mana, r.value2); break;
-    case 7: p->critRate += r.value1; p->critPower += r.value2; break;
+    case 7:
+      p->critRate += r.value1;
+      p->critPower += r.value2;
+      break;
     default: break;
   }
 }
@@ -369,10 +392,14 @@ void GameView::AddItemEquip() {
 void GameView::OnFadeInDone() {
   if (veld::Image* cover = img_nen.get()) cover->object().setActive(false);
   // While the trial offer is open the battle waits for it to close.
-  if (pauseGame) bannerHeld_ = true;
-  else StartFightBanner();
-  if (isTutorial) SetTutorial(2);
-  else Fight::Show(pn_tutorials.get(), false);
+  if (pauseGame)
+    bannerHeld_ = true;
+  else
+    StartFightBanner();
+  if (isTutorial)
+    SetTutorial(2);
+  else
+    Fight::Show(pn_tutorials.get(), false);
   isOpenSkill2 = isOpenSkill3 = false;
   lockBought(btnSkill2.get());
   lockBought(btnSkill3.get());
@@ -403,8 +430,8 @@ void GameView::ShowAddedGold(std::int32_t gold) {
 // ---------------------------------------------------------------- the bus
 
 std::vector<Core::View::UpdateHandler> GameView::Updaters() {
-  return {VELD_NAMED(OnMoveUpdater),        VELD_NAMED(OnSkillSelectUpdater), VELD_NAMED(OnMetaHumanUpdater),
-          VELD_NAMED(OnSKillUpdater),       VELD_NAMED(OnLocateSkillUpdater), VELD_NAMED(OnArrowSkillUpdater),
+  return {VELD_NAMED(OnMoveUpdater),  VELD_NAMED(OnSkillSelectUpdater), VELD_NAMED(OnMetaHumanUpdater),
+          VELD_NAMED(OnSKillUpdater), VELD_NAMED(OnLocateSkillUpdater), VELD_NAMED(OnArrowSkillUpdater),
           VELD_NAMED(OnMeleeUpdater)};
 }
 

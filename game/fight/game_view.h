@@ -45,11 +45,11 @@ class GameView : public Core::View::ViewScript, public IFightGoldView {
 
   // ---- links ----
   std::shared_ptr<Veldrun::Controller::Game::GameController> gameController;  // made on the first frame
-  veld::Handle<HUDController> hudcontroller;       // the pop-up layer; plays the button sounds
-  veld::Handle<veld::SceneObject> musicController;  // carries the arena music (MusicChange)
-  veld::Handle<PlayerView> player;                 // the active hero's fighter
-  veld::Handle<veld::SceneObject> enemy;            // the active opponent object
-  float manaEachSkil = 15;                         // mana needed to select a skill
+  veld::Handle<HUDController> hudcontroller;                             // the pop-up layer; plays the button sounds
+  veld::Handle<veld::SceneObject> musicController;                       // carries the arena music (MusicChange)
+  veld::Handle<PlayerView> player;                                       // the active hero's fighter
+  veld::Handle<veld::SceneObject> enemy;                                 // the active opponent object
+  float manaEachSkil = 15;                                               // mana needed to select a skill
   veld::Handle<Veldrun::Controller::Game::PlayerHandler> playerHandler;  // aiming gauge of the hero skills
   veld::Handle<veld::SceneObject> cameraMain;  // CameraChild::kUltimateOverlay: shown during an ultimate
   veld::Handle<veld::Camera> cam;              // shaken by hits
@@ -80,38 +80,38 @@ class GameView : public Core::View::ViewScript, public IFightGoldView {
   int roundTime = 0;  // seconds left; 90 at creation
   veld::Handle<veld::Image> img_AvtPlayer, img_AvtEnemy;
   std::vector<veld::Handle<veld::Image>> winPlayer, winEnemy;  // round marks of each side
-  std::vector<std::string> WinOnOff;       // round-mark sprites (index 1: won)
-  std::vector<std::string> lstIconsChar;   // avatar sprites by hero id
-  std::vector<std::string> lstIconsEquip;  // emblem sprites by emblem slot
+  std::vector<std::string> WinOnOff;                           // round-mark sprites (index 1: won)
+  std::vector<std::string> lstIconsChar;                       // avatar sprites by hero id
+  std::vector<std::string> lstIconsEquip;                      // emblem sprites by emblem slot
   veld::Handle<BannerController> banners;
-  veld::Handle<HUDController> hudController;  // second link to the pop-up layer, used by the results
+  veld::Handle<HUDController> hudController;         // second link to the pop-up layer, used by the results
   float lastTimeUpdate = 0, lastTimeManaUpdate = 0;  // game-clock seconds of the last tick / charge step
-  veld::Handle<veld::Image> img_nen;  // full-screen cover faded out at the start
+  veld::Handle<veld::Image> img_nen;                 // full-screen cover faded out at the start
 
   // ---- scene objects ----
-  veld::Handle<veld::Joystick> joysticks;      // its activated flag gates walking
+  veld::Handle<veld::Joystick> joysticks;        // its activated flag gates walking
   veld::Handle<veld::SceneObject> soundManager;  // carries the fight's ListSound
   veld::Handle<veld::SceneObject> toaDoSkill;    // aiming marker; AimChild::kGauge: the 12 gauge segments
   veld::Handle<veld::SceneObject> img_HandTut;   // tutorial pointing hand
   veld::Handle<veld::SceneObject> img_posJoysticks, pre_Jinsai;  // no reader
   std::vector<std::string> lstbgs;                               // no reader
-  std::vector<veld::Handle<veld::SceneObject>> bg;  // the three background layers
-  veld::Handle<veld::SceneObject> effMap;           // arena effects, one child per arena (EffMapChild)
-  veld::Handle<veld::SceneObject> pn_tutorials;     // tutorial highlight panel
-  veld::Handle<veld::Image> imgChe;                 // tutorial dim cover
-  veld::Handle<veld::SceneObject> listEnemy, listPlayer;  // parents of the fighter objects
-  veld::Handle<veld::SceneObject> outofMana;              // out-of-mana note (carries its own source)
-  veld::Handle<veld::SoundSource> audio;                  // fight sound, started when music is on
+  std::vector<veld::Handle<veld::SceneObject>> bg;               // the three background layers
+  veld::Handle<veld::SceneObject> effMap;                        // arena effects, one child per arena (EffMapChild)
+  veld::Handle<veld::SceneObject> pn_tutorials;                  // tutorial highlight panel
+  veld::Handle<veld::Image> imgChe;                              // tutorial dim cover
+  veld::Handle<veld::SceneObject> listEnemy, listPlayer;         // parents of the fighter objects
+  veld::Handle<veld::SceneObject> outofMana;                     // out-of-mana note (carries its own source)
+  veld::Handle<veld::SoundSource> audio;                         // fight sound, started when music is on
 
   // ---- skill controls ----
-  float timeRun = 0;       // game time of the last charge tick of a held skill
-  float timeGrowUp = 0.6f;  // seconds per charge tick
-  float STTSkill = 0;      // selected skill number; 0.1 after the first frame
-  int countDameSkill1 = 0;  // gauge ticks of the held skill
-  bool isPower = false;     // a skill button is held
-  int countSkill = 0;       // charge ticks that scale skill damage
-  int countCheckPower = 0;  // 1 after a skill was selected; the skills reset it
-  float angle_Skill = 0;    // last aiming-arrow angle
+  float timeRun = 0;                           // game time of the last charge tick of a held skill
+  float timeGrowUp = 0.6f;                     // seconds per charge tick
+  float STTSkill = 0;                          // selected skill number; 0.1 after the first frame
+  int countDameSkill1 = 0;                     // gauge ticks of the held skill
+  bool isPower = false;                        // a skill button is held
+  int countSkill = 0;                          // charge ticks that scale skill damage
+  int countCheckPower = 0;                     // 1 after a skill was selected; the skills reset it
+  float angle_Skill = 0;                       // last aiming-arrow angle
   float timeRunMelee = 0, timeRunMovetut = 0;  // no reader
   float timeMovetut = 0.4f;                    // joystick timing in the tutorial
 
@@ -121,19 +121,19 @@ class GameView : public Core::View::ViewScript, public IFightGoldView {
   bool joystickTutorial = false;  // the move lesson is on
 
   // ---- fight state ----
-  bool battleStarted = false;       // set by the banner
-  bool pauseGame = false;           // holds the round clock while the trial offer is open
-  bool isTutorial = false;          // set at creation
+  bool battleStarted = false;                       // set by the banner
+  bool pauseGame = false;                           // holds the round clock while the trial offer is open
+  bool isTutorial = false;                          // set at creation
   bool isOpenSkill2 = false, isOpenSkill3 = false;  // bought for this fight
-  bool onClickedTransform = false;  // the 10 s transformation runs
-  bool isUsedUltimate = false;      // stops the camera following; nothing sets it
-  bool isTryTransform = false;      // set when the trial video is asked for; nothing reads it
-  int checkTUTCOUNT = 0;            // nothing reads it
-  int countTut = 0;                 // current tutorial step
-  veld::Handle<EnemyView> enemyView;  // the active opponent's component
-  float healthPLFirst = 0;           // the hero's starting health (bar scale, refill cap)
-  bool isUltimated = false;          // set by the hero skills while an ultimate runs
-  bool canPowerMetaHuman = true;     // nothing reads it
+  bool onClickedTransform = false;                  // the 10 s transformation runs
+  bool isUsedUltimate = false;                      // stops the camera following; nothing sets it
+  bool isTryTransform = false;                      // set when the trial video is asked for; nothing reads it
+  int checkTUTCOUNT = 0;                            // nothing reads it
+  int countTut = 0;                                 // current tutorial step
+  veld::Handle<EnemyView> enemyView;                // the active opponent's component
+  float healthPLFirst = 0;                          // the hero's starting health (bar scale, refill cap)
+  bool isUltimated = false;                         // set by the hero skills while an ultimate runs
+  bool canPowerMetaHuman = true;                    // nothing reads it
 
   // ---- updaters, reached only through the relay ----
   void OnMoveUpdater(const Core::ParamDict& param);
@@ -227,7 +227,7 @@ class GameView : public Core::View::ViewScript, public IFightGoldView {
   void playClip(std::string ListSound::*clip);
   void post(const char* command, const Core::ParamDict& param);
 
-  bool bannerHeld_ = false;  // the fade-in ended while the trial offer was open
+  bool bannerHeld_ = false;   // the fade-in ended while the trial offer was open
   float heroFullHealth_ = 0;  // the hero's health once the emblem has raised it
 };
 

@@ -55,13 +55,13 @@ using Anim = PlayerConstant::NameAnimation;
 namespace {
 
 constexpr const char* kLockTween = "LOCKBUTTON";
-constexpr float kSkillMana = 20;          // mana to hold, aim and cast; taken by a cast
-constexpr float kTopMargin = 3.4f;        // the hero walks up to this far below the top marker
-constexpr float kMaxSeparation = 14.1f;   // the hero cannot walk farther than this from the opponent
-constexpr float kSkillLock = 5;           // seconds
+constexpr float kSkillMana = 20;         // mana to hold, aim and cast; taken by a cast
+constexpr float kTopMargin = 3.4f;       // the hero walks up to this far below the top marker
+constexpr float kMaxSeparation = 14.1f;  // the hero cannot walk farther than this from the opponent
+constexpr float kSkillLock = 5;          // seconds
 constexpr float kTutorialSkill2Lock = 60;
 constexpr float kMeleeWindow = 1.417f;
-constexpr float kCloseForSkills = 5;      // closer than this the skill buttons stay off
+constexpr float kCloseForSkills = 5;  // closer than this the skill buttons stay off
 constexpr float kTransformMana = 30;
 constexpr std::int32_t kTutorialTransformGold = 23000;
 constexpr veld::Vec3 kMarkerParked{20.4f, 2.6f, 0};
@@ -207,10 +207,14 @@ void GameView::checkLocate(bool check) {
   isPower = false;
   if (countCheckPower != 1) return;
   if (!isTutorial) {
-    if (STTSkill == 0.1f) LockButton(btnSkill1.get(), kSkillLock, LockEnd::Release);
-    else if (STTSkill == 0.2f) LockButton(btnSkill2.get(), kSkillLock, LockEnd::Release);
-    else if (STTSkill == 0.3f) LockButton(btnSkill3.get(), kSkillLock, LockEnd::Release);
-    else if (STTSkill == 0.4f) LockButton(btnSkill4.get(), kSkillLock, LockEnd::Release);
+    if (STTSkill == 0.1f)
+      LockButton(btnSkill1.get(), kSkillLock, LockEnd::Release);
+    else if (STTSkill == 0.2f)
+      LockButton(btnSkill2.get(), kSkillLock, LockEnd::Release);
+    else if (STTSkill == 0.3f)
+      LockButton(btnSkill3.get(), kSkillLock, LockEnd::Release);
+    else if (STTSkill == 0.4f)
+      LockButton(btnSkill4.get(), kSkillLock, LockEnd::Release);
     return;
   }
   if (STTSkill == 0.2f) {
@@ -449,14 +453,16 @@ veld::Sequence GameView::IEEndMelee(float t) {
     setEnableButton(true, false, false, false, false, false, false);
   } else {
     const veld::SceneObject* opponent = enemy.get();
-    const bool close = hero && opponent && std::fabs(hero->object().position().x - opponent->position().x) <
-                                               kCloseForSkills;
-    if (close) setEnableButton(false, false, false, true, true, true, false);
-    else setEnableButton(true, true, true, true, true, true, false);
+    const bool close =
+        hero && opponent && std::fabs(hero->object().position().x - opponent->position().x) < kCloseForSkills;
+    if (close)
+      setEnableButton(false, false, false, true, true, true, false);
+    else
+      setEnableButton(true, true, true, true, true, true, false);
   }
   if (hero)
-    for (veld::SceneObject* box : {hero->objCollHandL.get(), hero->objCollHandR.get(), hero->objCollLegL.get(),
-                                   hero->objCollLegR.get()})
+    for (veld::SceneObject* box :
+         {hero->objCollHandL.get(), hero->objCollHandR.get(), hero->objCollLegL.get(), hero->objCollLegR.get()})
       Show(box, false);
   co_await veld::wait(1);
   if (!isTutorial) setInteractable(btnDame, true);
@@ -595,8 +601,10 @@ void GameView::MetaHuman(bool isRestoreMana) {
   CheckPlayerIsNull();
   PlayerView* hero = player.get();
   if (!hero) return;
-  if (auto* handler = playerHandler.get()) handler->ChangeAnim(hero->anim.get(), Anim::isRestoreMana, isRestoreMana);
-  else if (veld::Animator* a = hero->anim.get()) a->setBool(Anim::isRestoreMana, isRestoreMana);
+  if (auto* handler = playerHandler.get())
+    handler->ChangeAnim(hero->anim.get(), Anim::isRestoreMana, isRestoreMana);
+  else if (veld::Animator* a = hero->anim.get())
+    a->setBool(Anim::isRestoreMana, isRestoreMana);
   hero->isRestoreMana = isRestoreMana;
   ShowChild(&hero->object(), HeroChild::kChargeAura, isRestoreMana);
   if (isRestoreMana) {
@@ -621,8 +629,10 @@ void GameView::OnClickRegenHealth() {
     ShowChild(pn_POPUP.get(), PopupChild::kNoGold, true);
     if (veld::Joystick* stick = joysticks.get()) stick->setActivated(false);
     // Through the pop-up layer, so that closing the pop-up brings back the scale it found.
-    if (HUDController* layer = hudcontroller.get()) layer->stopClock();
-    else veld::runtime().clock().setTimeScale(0);
+    if (HUDController* layer = hudcontroller.get())
+      layer->stopClock();
+    else
+      veld::runtime().clock().setTimeScale(0);
     return;
   }
   const std::int32_t left = AddToBalance(gold, -GlobalData::Price::prRegenHealth);

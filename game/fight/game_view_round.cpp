@@ -36,7 +36,6 @@ void easeDown(veld::Image* bar, float target) {
 // A share of a scale; an unset (zero) scale reads as a full bar.
 float share(float value, float scale) { return scale != 0 ? value * 0.01f / (scale / 100) : 1.0f; }
 
-
 }  // namespace
 
 void GameView::onFrame() {
@@ -101,8 +100,8 @@ void GameView::SkillDistanceRule() {
   if (hero->isSKill || hero->isDash || hero->isMeleeBT) return;
   const float d = std::fabs(hero->object().position().x - opponent->position().x);
   const bool far = d >= 5;
-  for (veld::Button* b : {btnSkill1.get(), isOpenSkill2 ? nullptr : btnSkill2.get(),
-                          isOpenSkill3 ? nullptr : btnSkill3.get()}) {
+  for (veld::Button* b :
+       {btnSkill1.get(), isOpenSkill2 ? nullptr : btnSkill2.get(), isOpenSkill3 ? nullptr : btnSkill3.get()}) {
     if (!b) continue;
     if (Fight::LockShowing(b)) {
       if (far) Fight::SetUsable(*b, false);

@@ -70,7 +70,8 @@ void GameView::SetTutorial(long id) {
     if (!b) return;
     const veld::Vec3 at = b->object().localPosition();
     if (panel) veld::tweenAnchoredPosition(*panel, {at.x, at.y}, kHighlightMove);
-    if (veld::UIRect* hand = rectOf(img_HandTut.get())) veld::tweenAnchoredPosition(*hand, {at.x, at.y}, kHighlightMove);
+    if (veld::UIRect* hand = rectOf(img_HandTut.get()))
+      veld::tweenAnchoredPosition(*hand, {at.x, at.y}, kHighlightMove);
   };
   auto showPointer = [this] {
     Show(pn_tutorials.get(), true);
@@ -196,8 +197,7 @@ void GameView::SetTutorial(long id) {
       dashAndMeleeOff();
       end();
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -71,8 +71,8 @@ void PlayHitCry(ListSound* bank, const std::string& fighterName) {
 void ShakeCamera(View::Game::GameView* view, float duration, float strength, int oscillations, bool withReset) {
   veld::SceneObject* camera = view ? view->cameraMain.get() : nullptr;
   if (!camera) return;
-  veld::TweenRef shake = veld::runtime().tweens().shakePosition(*camera, duration, {strength, strength, strength},
-                                                                oscillations, 0, true);
+  veld::TweenRef shake =
+      veld::runtime().tweens().shakePosition(*camera, duration, {strength, strength, strength}, oscillations, 0, true);
   if (!withReset) return;
   const veld::Handle<veld::Camera> cam(view->cam.get());
   shake.onComplete([cam] {

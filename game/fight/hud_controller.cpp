@@ -54,8 +54,8 @@ using Missions = GlobalData::ArchivementInfor;
 
 constexpr const char* kSceneMenu = "Menu";
 constexpr const char* kSceneFight = "GamePlay";
-constexpr const char* kPushKey = "push";    // int: 1 once the cross-promotion was dealt with
-constexpr const char* kRatedKey = "rated";  // int: 1 once the player went to the store page
+constexpr const char* kPushKey = "push";                       // int: 1 once the cross-promotion was dealt with
+constexpr const char* kRatedKey = "rated";                     // int: 1 once the player went to the store page
 constexpr const char* kSaleStampKey = "start_timeSaleHeroes";  // text: day:hour:minute:second
 constexpr const char* kMission = "mission";
 constexpr const char* kGifted = "Gifted";
@@ -78,8 +78,10 @@ float timeScale() { return veld::runtime().clock().timeScale(); }
 void setTimeScale(float s) { veld::runtime().clock().setTimeScale(s); }
 
 void showVideo(int id) {
-  if (QV_Interface* qv = QV_Interface::Current.get()) qv->ShowVideoAd(id);
-  else veld::log::info("HUDController: no platform facade; no rewarded video");
+  if (QV_Interface* qv = QV_Interface::Current.get())
+    qv->ShowVideoAd(id);
+  else
+    veld::log::info("HUDController: no platform facade; no rewarded video");
 }
 
 // Where the primary pointer went down in this frame, if it did.
@@ -357,7 +359,7 @@ void HUDController::Yes() {
 }
 
 void HUDController::BackHomeMakePower(int i) {
-  const char* key = i == 0 ? Keys::backToPowerHeroes
+  const char* key = i == 0   ? Keys::backToPowerHeroes
                     : i == 1 ? Keys::backToBuyTransform
                     : i == 2 ? Keys::backtoBuyHeroes
                              : nullptr;
@@ -569,8 +571,8 @@ void HUDController::CheckSuccessArchivement() {
 void HUDController::SaveTimeOpenSaleHeroes() {
   const veld::LocalTime t = veld::calendar().now();
   using veld::text::formatInt;
-  veld::prefs().setString(kSaleStampKey, formatInt(t.dayOfMonth) + ":" + formatInt(t.hour) + ":" + formatInt(t.minute) + ":" +
-                              formatInt(t.second));
+  veld::prefs().setString(kSaleStampKey, formatInt(t.dayOfMonth) + ":" + formatInt(t.hour) + ":" + formatInt(t.minute) +
+                                             ":" + formatInt(t.second));
   save();
 }
 

@@ -33,9 +33,9 @@ class HUDController : public veld::Component, public IFightRewards {
   static void Instance(HUDController* value);  // would keep the first; nothing calls it
 
   // ---- links ----
-  veld::Handle<veld::SceneObject> gamemanager;  // "GameManager", holder of GameView
-  veld::Handle<veld::SceneObject> theCamera;    // camera of the outside-click test
-  veld::Handle<veld::SceneObject> soundClick;   // no reader
+  veld::Handle<veld::SceneObject> gamemanager;           // "GameManager", holder of GameView
+  veld::Handle<veld::SceneObject> theCamera;             // camera of the outside-click test
+  veld::Handle<veld::SceneObject> soundClick;            // no reader
   veld::Handle<Veldrun::View::Game::GameView> gameView;  // taken from gamemanager on the first frame
 
   // ---- result panels ----
@@ -65,7 +65,7 @@ class HUDController : public veld::Component, public IFightRewards {
   veld::Handle<veld::Button> btn_buyHeroVideo, btn_BuyHeroOk;
   veld::Handle<veld::SceneObject> popup_UnlockHeroes;
   veld::Handle<veld::SceneObject> pn_Rate;
-  veld::Handle<veld::SceneObject> pn_TryTransform;   // no reader
+  veld::Handle<veld::SceneObject> pn_TryTransform;  // no reader
   veld::Handle<veld::SceneObject> pn_SaleHeroes;
   veld::Handle<veld::SceneObject> pn_TryTestHeroes;  // no reader
   veld::Handle<veld::SceneObject> pn_MakePower;

@@ -193,8 +193,8 @@ namespace {
 
 constexpr const char* kSkinTransformed = "bien hinh";
 constexpr const char* kSkinBasic = "co ban";
-constexpr float kAimCone = 40;                // degrees off the horizontal
-constexpr float kAimSlope = 1.5458015f;       // the arc tangent of 40, in radians, as the aim has it
+constexpr float kAimCone = 40;           // degrees off the horizontal
+constexpr float kAimSlope = 1.5458015f;  // the arc tangent of 40, in radians, as the aim has it
 constexpr veld::Vec3 kArrowParkedAtRelease{29, -5.9f, 0};
 constexpr veld::Vec3 kArrowParkedAtReset{28.4f, -3.2f, 0};
 constexpr veld::Vec3 kMarkerParked{20.4f, 2.6f, 0};
@@ -360,10 +360,14 @@ void PlayerView::Walk(float dt) {
 void PlayerView::SetTrails(bool right, bool left) {
   veld::SceneObject* r = object().child(HeroChild::kTrailRight);
   veld::SceneObject* l = object().child(HeroChild::kTrailLeft);
-  if (right) Show(r, true);
-  else hideIfActive(r);
-  if (left) Show(l, true);
-  else hideIfActive(l);
+  if (right)
+    Show(r, true);
+  else
+    hideIfActive(r);
+  if (left)
+    Show(l, true);
+  else
+    hideIfActive(l);
 }
 
 void PlayerView::StopDash() {
@@ -384,11 +388,14 @@ void PlayerView::Dash(float dt) {
   const float step = kDashSpeed * dt * (dashDirRight ? 1.0f : -1.0f);
   object().setPosition(object().position() + veld::Vec3{step, 0, 0});
   // Only the trail of the side it runs to shows; the other keeps its state.
-  if (dashDirRight) Show(object().child(HeroChild::kTrailRight), true);
-  else Show(object().child(HeroChild::kTrailLeft), true);
+  if (dashDirRight)
+    Show(object().child(HeroChild::kTrailRight), true);
+  else
+    Show(object().child(HeroChild::kTrailLeft), true);
 
   const double hx = object().position().x;
-  if (const veld::SceneObject* foe = enemy.get(); foe && std::fabs(hx - static_cast<double>(foe->position().x)) > kDashRange) {
+  if (const veld::SceneObject* foe = enemy.get();
+      foe && std::fabs(hx - static_cast<double>(foe->position().x)) > kDashRange) {
     // Past the opponent and out of range: the dash missed.
     StopDash();
     return;
@@ -545,8 +552,8 @@ void PlayerView::InterruptHeldSkill() {
   view->RetryLoadButton(skillStt);
 }
 
-void PlayerView::OnDefaultSetAnim(bool isMove_, bool isHit_, bool isMelee_, bool isPower_, bool isDash_,
-                                  bool isSkill_, bool isRestoreMana_, bool isMetaHuman_) {
+void PlayerView::OnDefaultSetAnim(bool isMove_, bool isHit_, bool isMelee_, bool isPower_, bool isDash_, bool isSkill_,
+                                  bool isRestoreMana_, bool isMetaHuman_) {
   if (veld::Animator* a = anim.get()) {
     a->setBool(Anim::isMove, isMove_);
     a->setBool(Anim::isHit, isHit_);
@@ -590,7 +597,7 @@ void PlayerView::CheckDie() {
   if (view && view->soundManager) {
     if (auto* bank = view->soundManager->getComponent<ListSound>())
       bank->playSound(object().name().find("Ilvane") != std::string::npos ? bank->sounddie_Female
-                                                                           : bank->sounddie_Male);
+                                                                          : bank->sounddie_Male);
   }
 
   // A fight the opponent's knockout already decided: the hero only falls.

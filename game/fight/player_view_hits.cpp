@@ -57,12 +57,18 @@ void EnableCollider(veld::SceneObject* box) {
 
 void PlayerView::onTriggerEnter(veld::Collider& other) {
   const std::string& tag = other.tag();
-  if (tag == "skillBoss1") SkillHitTaken(other, 1);
-  else if (tag == "skillBoss2") SkillHitTaken(other, 2);
-  else if (tag == "skillBoss3") SkillHitTaken(other, 3);
-  else if (tag == "boxEnemyMelee") MeleeHitTaken();
-  else if (tag == "Enemy" && isDash) DashReachedEnemy();
-  else if (tag == "Limited" && isDash) DashReachedWall();
+  if (tag == "skillBoss1")
+    SkillHitTaken(other, 1);
+  else if (tag == "skillBoss2")
+    SkillHitTaken(other, 2);
+  else if (tag == "skillBoss3")
+    SkillHitTaken(other, 3);
+  else if (tag == "boxEnemyMelee")
+    MeleeHitTaken();
+  else if (tag == "Enemy" && isDash)
+    DashReachedEnemy();
+  else if (tag == "Limited" && isDash)
+    DashReachedWall();
 }
 
 void PlayerView::onTriggerExit(veld::Collider& other) {
@@ -218,8 +224,10 @@ void PlayerView::DashReachedWall() {
   if (view) {
     veld::SceneObject* foe = enemy.get();
     const bool near = foe && std::abs(object().position().x - foe->position().x) < kSkillRange;
-    if (near) view->setEnableButton(false, false, false, true, true, true, true);
-    else view->setEnableButton(true, true, true, true, true, true, true);
+    if (near)
+      view->setEnableButton(false, false, false, true, true, true, true);
+    else
+      view->setEnableButton(true, true, true, true, true, true, true);
   }
   canScale = true;
 }

@@ -22,15 +22,11 @@ const char* BossSelect::ClipOf(int id) {
     case 7:
     case 9:
     case 14:
-    case 16:
-      return "len";
-    case 4:
-      return "da luot";
+    case 16: return "len";
+    case 4: return "da luot";
     case BossIconChild::kPictureA:
-    case BossIconChild::kPictureB:
-      return "";
-    default:
-      return "bay len";
+    case BossIconChild::kPictureB: return "";
+    default: return "bay len";
   }
 }
 

@@ -126,7 +126,8 @@ void ControllGlobal::OnClickBuy(int stt) {
   store.setInt(key, balance - due);
   if (gold) {
     if (!txt_Gold)
-      if (veld::SceneObject* label = veld::findPath(veld::runtime(), kFightGold)) txt_Gold = label->getComponent<veld::Text>();
+      if (veld::SceneObject* label = veld::findPath(veld::runtime(), kFightGold))
+        txt_Gold = label->getComponent<veld::Text>();
     if (veld::Text* t = txt_Gold.get()) t->setText(veld::text::formatInt(balance - due));
   }
   CharacterServices().SaveUnlockChar(stt, true);

@@ -22,9 +22,9 @@ class ControllGlobal : public veld::Component {
  public:
   const veld::LinkTable* links() const override;
 
-  std::int32_t value_Sales = 30;            // percent off, shown and charged
-  std::vector<std::string> lstIconHeroes;   // hero pictures by hero id 0..9
-  std::vector<std::string> lstSprKCGold;    // 0 the gold picture, 1 the gem picture
+  std::int32_t value_Sales = 30;                  // percent off, shown and charged
+  std::vector<std::string> lstIconHeroes;         // hero pictures by hero id 0..9
+  std::vector<std::string> lstSprKCGold;          // 0 the gold picture, 1 the gem picture
   veld::Handle<veld::SceneObject> pn_SaleHeroes;  // the panel body
   veld::Handle<veld::Image> img_Hero1, img_Hero2, img_GoldKCinBtn;
   veld::Handle<veld::Text> txt_NameHeroes, txt_prGoldKC, txt_SaleValue;

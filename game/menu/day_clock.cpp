@@ -43,7 +43,8 @@ Parts Parse(std::string_view text) {
   for (int i = 0; i < 4; ++i) {
     if (start > text.size()) break;
     const std::size_t colon = text.find(':', start);
-    const std::string_view part = text.substr(start, colon == std::string_view::npos ? std::string_view::npos : colon - start);
+    const std::string_view part =
+        text.substr(start, colon == std::string_view::npos ? std::string_view::npos : colon - start);
     const auto v = veld::text::parseInt(part);
     if (!v) break;
     *fields[i] = *v;
@@ -56,7 +57,8 @@ Parts Parse(std::string_view text) {
 std::int64_t ElapsedByParts(const Parts& from, const veld::LocalTime& now) {
   return (static_cast<std::int64_t>(now.dayOfMonth) - from.day) * 86400 +
          (static_cast<std::int64_t>(now.hour) - from.hour) * 3600 +
-         (static_cast<std::int64_t>(now.minute) - from.minute) * 60 + (static_cast<std::int64_t>(now.second) - from.second);
+         (static_cast<std::int64_t>(now.minute) - from.minute) * 60 +
+         (static_cast<std::int64_t>(now.second) - from.second);
 }
 
 std::string FullKey(const std::string& key) { return key + "At"; }

@@ -103,8 +103,10 @@ void ItemGiftWatchAds::_GetGift() {
   HUDMenu* menu = hudMenu();
   if (menu) {
     menu->PlayRewardSound();
-    if (Id == kGemGift) menu->AddKC(coinAdd);
-    else menu->AddGold(coinAdd);
+    if (Id == kGemGift)
+      menu->AddKC(coinAdd);
+    else
+      menu->AddGold(coinAdd);
     menu->ShowRewardPopup(Id == kGemGift ? 1 : 0, coinAdd);
   }
   store.setInt(GiftedKey(Id), 1);
@@ -128,9 +130,12 @@ const veld::LinkTable* FormWatchAds::links() const {
 float FormWatchAds::ProgressFill(std::int32_t all) {
   float fill = 0;
   for (std::int32_t i = 0; i < all; ++i) {
-    if (i <= 20) fill += 0.025f;
-    else if (i <= 50) fill += 0.00833f;
-    else fill += 0.0005f;
+    if (i <= 20)
+      fill += 0.025f;
+    else if (i <= 50)
+      fill += 0.00833f;
+    else
+      fill += 0.0005f;
   }
   return fill;
 }
@@ -166,8 +171,10 @@ void FormWatchAds::_Init() {
     if (!gift) continue;
     gift->_Init();
     if (all >= lstCountMaxGift[j]) {
-      if (store.getInt(ItemGiftWatchAds::GiftedKey(static_cast<int>(j))) != 0) gift->Opened();
-      else gift->Open();
+      if (store.getInt(ItemGiftWatchAds::GiftedKey(static_cast<int>(j))) != 0)
+        gift->Opened();
+      else
+        gift->Open();
     } else {
       gift->Lock();
     }

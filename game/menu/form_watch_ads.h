@@ -22,9 +22,9 @@ class ItemGiftWatchAds : public veld::Component {
  public:
   const veld::LinkTable* links() const override;
 
-  std::int32_t Id = 0;       // its index 0..3; gift 3 pays gems, the others gold
-  std::int32_t coinAdd = 0;  // what it pays
-  std::int32_t maxAds = 0;   // the milestone printed on it
+  std::int32_t Id = 0;                // its index 0..3; gift 3 pays gems, the others gold
+  std::int32_t coinAdd = 0;           // what it pays
+  std::int32_t maxAds = 0;            // the milestone printed on it
   std::int32_t countWatchAdsAll = 0;  // the all-time count as last read
   veld::Handle<veld::Image> imgGift;
   veld::Handle<veld::SceneObject> light;

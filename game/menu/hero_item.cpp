@@ -54,12 +54,9 @@ const veld::LinkTable* HeroItem::links() const {
 float HeroItem::VoicePitch(int heroId) {
   switch (heroId) {
     case 0:
-    case 9:
-      return 1.2f;
-    case 7:
-      return 1.4f;
-    default:
-      return 1;
+    case 9: return 1.2f;
+    case 7: return 1.4f;
+    default: return 1;
   }
 }
 
@@ -139,7 +136,10 @@ void HeroItem::DoScaleAndFade(veld::SceneObject* obj, float vlScale, float timeS
   veld::Tweens& tw = veld::runtime().tweens();
   const veld::Handle<veld::SceneObject> h(obj);
   tw.tweenVec3(
-      obj, [h] { return h ? h->localScale() : veld::Vec3{1, 1, 1}; },
+      obj,
+      [h] {
+        return h ? h->localScale() : veld::Vec3{1, 1, 1};
+      },
       [h](veld::Vec3 s) {
         if (veld::SceneObject* o = h.get()) o->setLocalScale(s);
       },
@@ -203,8 +203,9 @@ veld::Sequence HeroItem::IEShowHero(int stt) {
   if (select->loading && select->loading->activeSelf()) co_return;
   if (SoundMenuList* bank = menu->soundChar ? menu->soundChar->getComponent<SoundMenuList>() : nullptr) {
     veld::SoundSource* source = bank->object().getComponent<veld::SoundSource>();
-    const std::string clip =
-        stt >= 0 && static_cast<std::size_t>(stt) < bank->lstVoices.size() ? bank->lstVoices[static_cast<std::size_t>(stt)] : "";
+    const std::string clip = stt >= 0 && static_cast<std::size_t>(stt) < bank->lstVoices.size()
+                                 ? bank->lstVoices[static_cast<std::size_t>(stt)]
+                                 : "";
     SoundManager::PlaySoundNew(source, clip);
     if (source) source->setPitch(VoicePitch(stt));
   }

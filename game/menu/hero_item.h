@@ -25,8 +25,8 @@ class HeroItem : public veld::Component {
  public:
   const veld::LinkTable* links() const override;
 
-  bool isMove = false;      // travelling to `endPosition`
-  veld::Vec3 endPosition;   // the slot of the last ring step
+  bool isMove = false;                         // travelling to `endPosition`
+  veld::Vec3 endPosition;                      // the slot of the last ring step
   veld::Handle<veld::SpriteRenderer> lstHero;  // "listHero": the centred hero's big picture
   veld::Handle<HUDSelectHero> hudSelect;
   float speed = 10;  // world units a second along the ring

@@ -11,9 +11,9 @@ namespace {
 using N = InforCharacter::NameHeros;
 using Q = InforCharacter::InforHeros;
 
-constexpr std::array<const char*, 10> kNames{N::Jinsai, N::Brovak,  N::Ilvane, N::Kestrin, N::Raskel,
+constexpr std::array<const char*, 10> kNames{N::Jinsai,  N::Brovak,  N::Ilvane, N::Kestrin, N::Raskel,
                                              N::Morcant, N::Aldrake, N::Pellow, N::Gorrath, N::Threnn};
-constexpr std::array<const char*, 10> kQuotes{Q::Jinsai, Q::Brovak,  Q::Ilvane, Q::Kestrin, Q::Raskel,
+constexpr std::array<const char*, 10> kQuotes{Q::Jinsai,  Q::Brovak,  Q::Ilvane, Q::Kestrin, Q::Raskel,
                                               Q::Morcant, Q::Aldrake, Q::Pellow, Q::Gorrath, Q::Threnn};
 
 }  // namespace

@@ -46,12 +46,8 @@ void fadeMusic(veld::SoundSource* m, float to, float seconds) {
 
 const veld::LinkTable* HudLoadingScreen::links() const {
   static const veld::Links<HudLoadingScreen> table{
-      VELD_LINK(setAspect, "Main Camera"),
-      VELD_LINK(hud_Menu, "HUD"),
-      VELD_LINK(hudselect, "pn_selectHero"),
-      VELD_LINK(shopmanager, "HUD"),
-      VELD_LINK(heroItem, "."),
-      VELD_LINK(rectTransform, "."),
+      VELD_LINK(setAspect, "Main Camera"), VELD_LINK(hud_Menu, "HUD"), VELD_LINK(hudselect, "pn_selectHero"),
+      VELD_LINK(shopmanager, "HUD"),       VELD_LINK(heroItem, "."),   VELD_LINK(rectTransform, "."),
   };
   return &table;
 }

@@ -37,7 +37,7 @@ class HudLoadingScreen : public DialogHandler {
   std::int32_t idback0 = 0;  // "backtoPowerHeroes"
   std::int32_t idback1 = 0;  // "backtoBuyTransform"
   std::int32_t idback2 = 0;  // "backtoBuyHeroes"
-  float waitTime = 5;         // kept for the scene; nothing reads it
+  float waitTime = 5;        // kept for the scene; nothing reads it
 
   void Open() override;
   void Close() override;

@@ -293,8 +293,10 @@ void HUDMenu::OnMusicClick() {
     // A paused piece plays on from where it stopped.
     tw.tweenFloat(m, volume, setVolume, 0.5f, 0.5f).onComplete([h] {
       if (veld::SoundSource* src = h.get()) {
-        if (src->paused()) src->resume();
-        else if (!src->isPlaying()) src->play();
+        if (src->paused())
+          src->resume();
+        else if (!src->isPlaying())
+          src->play();
       }
     });
   } else if (m->isPlaying()) {

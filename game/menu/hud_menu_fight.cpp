@@ -29,8 +29,8 @@ using Veldrun::Menu::ModeButtonChild;
 
 // Cell c stands for opponent kCellBoss[c] (the hero who fights as it is the story board's).
 constexpr std::array<int, 10> kCellBoss{10, 1, 8, 6, 2, 7, 5, 9, 4, 3};
-constexpr int kFee = 3;      // gems an opening
-constexpr int kPasses = 4;   // shuffled passes of the marker over the ten cells
+constexpr int kFee = 3;     // gems an opening
+constexpr int kPasses = 4;  // shuffled passes of the marker over the ten cells
 
 void show(veld::SceneObject* o, bool on) {
   if (o) o->setActive(on);
@@ -105,7 +105,8 @@ veld::Sequence HUDMenu::IELoadFightPlay() {
   show(fighting_Manager.get(), true);
   const std::int32_t hero = veld::prefs().getInt(PlayerConstant::KEYGAME::idHero);
   if (veld::SceneObject* pic = childOf(fighting_Manager.get(), FightStageChild::kHero))
-    if (auto* s = pic->getComponent<veld::SpriteRenderer>(); s && hero >= 0 && static_cast<std::size_t>(hero) < lstSpriHeros.size())
+    if (auto* s = pic->getComponent<veld::SpriteRenderer>();
+        s && hero >= 0 && static_cast<std::size_t>(hero) < lstSpriHeros.size())
       s->setSprite(lstSpriHeros[static_cast<std::size_t>(hero)]);
   fadeSprite(childOf(fighting_Manager.get(), FightStageChild::kOpponent), 0, 0.1f);
   if (veld::Text* t = txtNameBoss.get()) veld::tweenAlpha(*t, 0, 0.1f);
@@ -147,7 +148,8 @@ void HUDMenu::CheckBossFightMode(int id) {
   if (boss < 0) return;
   const int hero = HeroOfBoss(boss);
   if (veld::SceneObject* pic = childOf(fighting_Manager.get(), FightStageChild::kOpponent))
-    if (auto* s = pic->getComponent<veld::SpriteRenderer>(); s && hero >= 0 && static_cast<std::size_t>(hero) < lstSpriHeros.size())
+    if (auto* s = pic->getComponent<veld::SpriteRenderer>();
+        s && hero >= 0 && static_cast<std::size_t>(hero) < lstSpriHeros.size())
       s->setSprite(lstSpriHeros[static_cast<std::size_t>(hero)]);
   if (veld::Text* t = txtNameBoss.get()) {
     const char* heroName = HeroTexts::DisplayName(hero);

@@ -69,6 +69,7 @@ void HUDMenu::OnClickMultiplayer() {
   if (img_NationalBoss) img_NationalBoss->object().setActive(false);
   if (veld::Image* boss = img_Boss.get()) boss->sprite = mul_sprNotBoss;
   const std::int32_t hero = store.getInt(PlayerConstant::KEYGAME::idHero);
-  if (veld::Image* heroes = img_Heroes.get(); heroes && hero >= 0 && static_cast<std::size_t>(hero) < lstSpriHeros.size())
+  if (veld::Image* heroes = img_Heroes.get();
+      heroes && hero >= 0 && static_cast<std::size_t>(hero) < lstSpriHeros.size())
     heroes->sprite = lstSpriHeros[static_cast<std::size_t>(hero)];
 }

@@ -25,8 +25,8 @@ using Veldrun::Menu::BossIconChild;
 using Veldrun::Menu::InfoBossChild;
 using Veldrun::Menu::ModeButtonChild;
 
-constexpr std::array<float, 20> kScroll{0,     0,     0.125f, 0.125f, 0.125f, 0.3f,  0.3f,  0.3f,  0.47f,  0.47f,
-                                        0.47f, 0.641f, 0.641f, 0.641f, 0.81f, 0.81f, 0.81f, 0.982f, 0.982f, 0.982f};
+constexpr std::array<float, 20> kScroll{0,     0,      0.125f, 0.125f, 0.125f, 0.3f,  0.3f,  0.3f,   0.47f,  0.47f,
+                                        0.47f, 0.641f, 0.641f, 0.641f, 0.81f,  0.81f, 0.81f, 0.982f, 0.982f, 0.982f};
 
 void show(veld::SceneObject* o, bool on) {
   if (o) o->setActive(on);
@@ -115,18 +115,20 @@ veld::Sequence HUDMenu::IELoadStoryPlay() {
   for (const std::string& entry : unlocked) {
     const int b = Utils::GetInt(entry);
     veld::SceneObject* icon = grid && b >= 1 ? grid->child(static_cast<std::size_t>(b - 1)) : nullptr;
-    if (icon) UnlockBoss(*icon);
-    else veld::log::warning("HUDMenu: unlocked story opponent '" + entry + "' has no icon on the board");
+    if (icon)
+      UnlockBoss(*icon);
+    else
+      veld::log::warning("HUDMenu: unlocked story opponent '" + entry + "' has no icon on the board");
   }
   if (grid)
     for (std::size_t i = static_cast<std::size_t>(idBossMax - 1); i < grid->childCount(); ++i) {
       veld::SceneObject* icon = grid->child(i);
       show(icon->child(BossIconChild::kBeaten), false);
-      setShift(icon->child(BossIconChild::kPicture), icon->child(BossIconChild::kLock) &&
-                                                         icon->child(BossIconChild::kLock)->activeSelf());
+      setShift(icon->child(BossIconChild::kPicture),
+               icon->child(BossIconChild::kLock) && icon->child(BossIconChild::kLock)->activeSelf());
       if (isPictureIcon(static_cast<int>(i)))
-        setShift(icon->child(BossIconChild::kFigure), icon->child(BossIconChild::kLock) &&
-                                                          icon->child(BossIconChild::kLock)->activeSelf());
+        setShift(icon->child(BossIconChild::kFigure),
+                 icon->child(BossIconChild::kLock) && icon->child(BossIconChild::kLock)->activeSelf());
     }
   CheckInforBoss(idBossMax);
   idBossCurrent = idBossMax;
@@ -163,7 +165,8 @@ void HUDMenu::CheckInforBoss(int id) {
     const auto h = static_cast<std::size_t>(hero);
     setText(info->child(InfoBossChild::kTitle), h < lstTitleHeros.size() ? lstTitleHeros[h] : std::string());
     if (veld::SceneObject* icon = info->child(InfoBossChild::kIcon))
-      if (auto* image = icon->getComponent<veld::Image>(); image && h < lstIconHeros.size()) image->sprite = lstIconHeros[h];
+      if (auto* image = icon->getComponent<veld::Image>(); image && h < lstIconHeros.size())
+        image->sprite = lstIconHeros[h];
   }
   setText(info->child(InfoBossChild::kNumber), veld::text::formatInt(id));
   setText(info->child(InfoBossChild::kReward), veld::text::formatInt(static_cast<std::int64_t>(id) * 10000));

@@ -106,12 +106,8 @@ void HUDMenu::SetTutorial(int i) {
       bubble(1, true, i == 10 ? Tut::tut_UpgradeHealth : Tut::tut_UpgradeMana);
       break;
     }
-    case 11:
-      statStep(1, Tut::tut_CostGoldUpgradeH);
-      break;
-    case 14:
-      statStep(2, Tut::tut_CostManaUpgradeM);
-      break;
+    case 11: statStep(1, Tut::tut_CostGoldUpgradeH); break;
+    case 14: statStep(2, Tut::tut_CostManaUpgradeM); break;
     case 12:
     case 15:
       show(cover, false);
@@ -170,8 +166,7 @@ void HUDMenu::SetTutorial(int i) {
       veld::prefs().setString(Keys::isTut, "false");
       handAt(hand ? hand->parent() : nullptr);
       break;
-    default:
-      return;
+    default: return;
   }
   tutorialStep_ = i == 2 ? 0 : i;
   if (i >= 10) {

@@ -169,7 +169,8 @@ void HUDSelectHero::CheckUnlockHero() {
       if (id < 0 || static_cast<std::size_t>(id) >= grid->childCount()) continue;
       veld::SceneObject* item = grid->child(static_cast<std::size_t>(id));
       if (veld::SceneObject* portrait = item->child(HeroGridChild::kPortrait))
-        if (auto* image = portrait->getComponent<veld::Image>(); image && static_cast<std::size_t>(id) < menu->lstIconHeros.size())
+        if (auto* image = portrait->getComponent<veld::Image>();
+            image && static_cast<std::size_t>(id) < menu->lstIconHeros.size())
           image->sprite = menu->lstIconHeros[static_cast<std::size_t>(id)];
       UnLockHero(*item);
     }
@@ -193,7 +194,8 @@ void HUDSelectHero::markRingOwned() {
 }
 
 void HUDSelectHero::UnLockHero(veld::SceneObject& iconUnlock) {
-  if (auto* frame = iconUnlock.getComponent<veld::Image>(); frame && !sprSelectHero.empty()) frame->sprite = sprSelectHero[0];
+  if (auto* frame = iconUnlock.getComponent<veld::Image>(); frame && !sprSelectHero.empty())
+    frame->sprite = sprSelectHero[0];
   show(iconUnlock.child(HeroGridChild::kOwned), true);
 }
 
@@ -253,8 +255,10 @@ void HUDSelectHero::ringTap() {
   // A tap while the ring still turns is let go (see the header).
   if (RingTurning()) return;
   veld::SceneObject* tapped = listIcon[static_cast<std::size_t>(STTPos)].get();
-  if (tapped->position().y > point1.y) MoveForwardItem();
-  else MoveBackItem();
+  if (tapped->position().y > point1.y)
+    MoveForwardItem();
+  else
+    MoveBackItem();
 }
 
 void HUDSelectHero::step(int by) {
@@ -316,9 +320,8 @@ void HUDSelectHero::OnClickbtnTransform() {
 
 veld::Sequence HUDSelectHero::IEWaitForTransform(float t) {
   HUDMenu* menu = hudmenu.get();
-  veld::SceneObject* preview = menu && menu->idHero >= 0
-                                   ? childOf(grid_ListAniHeroes.get(), static_cast<std::size_t>(menu->idHero))
-                                   : nullptr;
+  veld::SceneObject* preview =
+      menu && menu->idHero >= 0 ? childOf(grid_ListAniHeroes.get(), static_cast<std::size_t>(menu->idHero)) : nullptr;
   const veld::Handle<veld::SceneObject> held(preview);
   for (int i = 0; i < static_cast<int>(t); ++i) {
     if (auto* s = held ? held->getComponent<veld::Skeleton>() : nullptr) s->play(kClipTransform, false);
@@ -334,9 +337,8 @@ veld::Sequence HUDSelectHero::IEWaitForTransform(float t) {
 
 void HUDSelectHero::OnBack() {
   HUDMenu* menu = hudmenu.get();
-  veld::SceneObject* preview = menu && menu->idHero >= 0
-                                   ? childOf(grid_ListAniHeroes.get(), static_cast<std::size_t>(menu->idHero))
-                                   : nullptr;
+  veld::SceneObject* preview =
+      menu && menu->idHero >= 0 ? childOf(grid_ListAniHeroes.get(), static_cast<std::size_t>(menu->idHero)) : nullptr;
   if (preview) {
     if (auto* s = preview->getComponent<veld::Skeleton>()) s->setSkin(kSkinBasic);
     show(preview->child(HeroPreviewChild::kAura), false);

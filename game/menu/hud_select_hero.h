@@ -39,7 +39,7 @@ class HUDSelectHero : public DialogHandler, public IEmblemShelf {
 
   // ---- panels and the menu ----
   veld::Handle<veld::SceneObject> select_Manager;  // the hero screen's stage
-  veld::Handle<veld::SceneObject> loading;         // the entry curtain: while shown, Next is ignored and the icons are silent
+  veld::Handle<veld::SceneObject> loading;  // the entry curtain: while shown, Next is ignored and the icons are silent
   veld::Handle<veld::SceneObject> pn_Main;
   veld::Handle<HUDMenu> hudmenu;
   veld::Handle<HUDMain> hudmain;  // cached from `pn_Main` on the first frame
@@ -51,16 +51,16 @@ class HUDSelectHero : public DialogHandler, public IEmblemShelf {
   veld::Handle<veld::Text> txt_PriceHeroes;
   veld::Handle<veld::Image> img_PriceCurrency;  // gold or gem beside the price
   std::vector<std::string> sprCurrency;         // 0 gold, 1 gems
-  veld::Handle<veld::SceneObject> iconHero;  // the big picture: a bought hero's idle picture at once
+  veld::Handle<veld::SceneObject> iconHero;     // the big picture: a bought hero's idle picture at once
   veld::Handle<veld::SceneObject> vongHuyHieu;  // the profile's emblem ring, moved on 16:10 screens
   veld::Handle<veld::SceneObject> tut_incPower, tut_buyTransform;  // the tips the curtain shows
-  std::vector<std::string> sprSelectHero;  // 0: the grid frame of an owned hero
+  std::vector<std::string> sprSelectHero;                          // 0: the grid frame of an owned hero
   veld::Handle<veld::SceneObject> btnBuyTransform;
 
   // ---- panes, grid and previews ----
   veld::Handle<veld::SceneObject> pn_HeroCollection, pn_HeroProfile;
-  veld::Handle<veld::SceneObject> gridHeroes;          // child i: hero i's grid item
-  veld::Handle<veld::SceneObject> grid_ListAniHeroes;  // child i: hero i's preview (child 0 its aura)
+  veld::Handle<veld::SceneObject> gridHeroes;              // child i: hero i's grid item
+  veld::Handle<veld::SceneObject> grid_ListAniHeroes;      // child i: hero i's preview (child 0 its aura)
   std::vector<veld::Handle<veld::Text>> lst_VariableChar;  // health, mana, armor, resist, melee, spell
   veld::Handle<veld::Text> txt_NameHeroes;
   std::vector<veld::Handle<veld::Text>> lst_LevelAllChar;  // one per hero, in id order
@@ -68,9 +68,9 @@ class HUDSelectHero : public DialogHandler, public IEmblemShelf {
 
   // ---- emblems ----
   veld::Handle<veld::Image> img_Upgrade, img_Circle, img_eff, imt_UpgradeEff;
-  std::vector<veld::Handle<veld::Text>> lstTextInforIcons;  // the equipped emblem's three stat labels
-  veld::Handle<veld::SceneObject> pn_Equip2;                // the open emblem panel
-  veld::Handle<veld::SceneObject> pn_Equip;                 // the profile's emblem button
+  std::vector<veld::Handle<veld::Text>> lstTextInforIcons;     // the equipped emblem's three stat labels
+  veld::Handle<veld::SceneObject> pn_Equip2;                   // the open emblem panel
+  veld::Handle<veld::SceneObject> pn_Equip;                    // the profile's emblem button
   std::vector<veld::Handle<veld::SceneObject>> lstItem_Equip;  // the eight slots
   veld::Handle<veld::SceneObject> btn_Close, btn_Buy, btn_Upgrade;
   veld::Handle<veld::Image> img_goldBuy;

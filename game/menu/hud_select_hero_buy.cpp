@@ -58,7 +58,8 @@ void HUDSelectHero::BuyHeroes() {
     } else {
       if (static_cast<std::size_t>(n) < menu->listSprIdle.size())
         setPicture(iconHero.get(), menu->listSprIdle[static_cast<std::size_t>(n)]);
-      if (veld::SceneObject* icon = static_cast<std::size_t>(n) < listIcon.size() ? listIcon[static_cast<std::size_t>(n)].get() : nullptr) {
+      if (veld::SceneObject* icon =
+              static_cast<std::size_t>(n) < listIcon.size() ? listIcon[static_cast<std::size_t>(n)].get() : nullptr) {
         show(icon->child(RingIconChild::kLock), false);
         show(icon->child(RingIconChild::kNotSelected), false);
         show(icon->child(RingIconChild::kNotBought), false);

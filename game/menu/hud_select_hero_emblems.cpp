@@ -71,7 +71,8 @@ void HUDSelectHero::DefaultItemnEquip(int value) {
 
 void HUDSelectHero::RunEffIconsEquip(float scale) {
   for (veld::Image* img : {img_Upgrade.get(), img_Circle.get(), img_eff.get()})
-    if (auto* rect = img ? img->object().getComponent<veld::UIRect>() : nullptr) veld::tweenScale(*rect, {scale, scale, 1}, 0.5f);
+    if (auto* rect = img ? img->object().getComponent<veld::UIRect>() : nullptr)
+      veld::tweenScale(*rect, {scale, scale, 1}, 0.5f);
 }
 
 void HUDSelectHero::OnButtonEquip() {
@@ -150,7 +151,8 @@ void HUDSelectHero::OnClickUpgradeEquip() {
   if (countIconDefault >= 0 && static_cast<std::size_t>(countIconDefault) < listSpriteIcon.size())
     for (std::size_t c : {EmblemUpgradeChild::kPicture, EmblemUpgradeChild::kPicture2})
       if (veld::SceneObject* pic = content->child(c))
-        if (auto* image = pic->getComponent<veld::Image>()) image->sprite = listSpriteIcon[static_cast<std::size_t>(countIconDefault)];
+        if (auto* image = pic->getComponent<veld::Image>())
+          image->sprite = listSpriteIcon[static_cast<std::size_t>(countIconDefault)];
   const ItemEquip e = ItemServices().getItemEquipById(static_cast<std::int64_t>(countIconDefault) + 1);
   setText(content->child(EmblemUpgradeChild::kStat1), StatLabel(e.tt1, e.value1, true, "  ", "%"));
   setText(content->child(EmblemUpgradeChild::kStat2), StatLabel(e.tt2, e.value2, true, "  ", "%"));
@@ -190,9 +192,8 @@ void HUDSelectHero::OnClickUpgradeEquipOK() {
   }
   // The values and the level are written first and saved with the balance.
   const float level = e.level + 1;
-  const bool paid = menu->PayGoldFor(kUpgradePrice, [&] {
-    items.SaveVariablesIem(id, e.value1 + 1, e.value2 + 1, e.value3 + 1, level);
-  });
+  const bool paid = menu->PayGoldFor(
+      kUpgradePrice, [&] { items.SaveVariablesIem(id, e.value1 + 1, e.value2 + 1, e.value3 + 1, level); });
   show(popup_UpgradeEquip.get(), false);
   if (!paid) {
     show(menu->Popup(PopupChild::kNoGold), true);

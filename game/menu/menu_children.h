@@ -80,7 +80,7 @@ struct BossIconChild {
   static constexpr std::size_t kPress = 3;    // carries BossSelect and the button
   static constexpr std::size_t kLock = 4;
   static constexpr std::size_t kNumber = 5;
-  static constexpr std::size_t kFrame = 6;    // selection frame
+  static constexpr std::size_t kFrame = 6;  // selection frame
   static constexpr std::size_t kCount = 7;
   // Grid indices whose figure is a picture rather than a skeleton.
   static constexpr int kPictureA = 3;

@@ -107,12 +107,8 @@ void MenuController::ShowGiftWheel(int i) {
   veld::PreferenceStore& store = veld::prefs();
   const Prize& prize = PrizeOf(i);
   switch (prize.kind) {
-    case Kind::Hero:
-      CharacterServices().SaveUnlockChar(prize.value, true);
-      break;
-    case Kind::Emblem:
-      ItemServices().SaveUnlockItem(prize.value, true);
-      break;
+    case Kind::Hero: CharacterServices().SaveUnlockChar(prize.value, true); break;
+    case Kind::Emblem: ItemServices().SaveUnlockItem(prize.value, true); break;
     case Kind::Gold:
       if (menu) menu->AddGold(prize.value);
       break;
@@ -247,7 +243,8 @@ veld::Sequence MenuController::EndFind(int t) {
   if (menu->mul_btnFind) menu->mul_btnFind->object().setActive(false);
   if (veld::Image* flag = menu->img_NationalBoss.get()) {
     if (!menu->lstNational.empty())
-      flag->sprite = menu->lstNational[static_cast<std::size_t>(veld::random().range(0, static_cast<int>(menu->lstNational.size())))];
+      flag->sprite = menu->lstNational[static_cast<std::size_t>(
+          veld::random().range(0, static_cast<int>(menu->lstNational.size())))];
     flag->object().setActive(true);
   }
   if (veld::Text* name = menu->mul_txtNameBoss.get()) name->setText(Utils::RandomName());

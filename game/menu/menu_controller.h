@@ -60,7 +60,7 @@ class MenuController : public veld::Component, public IMenuWheel {
   void SpinByVideo() override;
 
   // ---- multiplayer ----
-  bool isConnected = false;        // the last connection check
+  bool isConnected = false;         // the last connection check
   std::int32_t idBossSelected = 0;  // the opponent found (1..10)
 
   // isConnected := whether the machine has a network connection.

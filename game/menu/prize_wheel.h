@@ -37,8 +37,8 @@ class RotationObject : public veld::Component {
   bool isRound = false;  // a spin runs
   bool isStop = false;   // the slow phase: only now may the pointer schedule the stop
   float time = kStartTime;
-  std::int32_t timeRate = 5;  // degrees per second per unit of `time`
-  std::int32_t value_Random = 0;  // the drawn segment, 1..10
+  std::int32_t timeRate = 5;       // degrees per second per unit of `time`
+  std::int32_t value_Random = 0;   // the drawn segment, 1..10
   std::int32_t timeRemaining = 0;  // seconds left of the cooldown
   veld::Handle<veld::SceneObject> ring, eff;
   veld::Handle<MenuController> menuController;
@@ -81,7 +81,7 @@ class SpinManager : public veld::Component {
   const veld::LinkTable* links() const override;
 
   veld::Handle<RotationObject> rotationObj;
-  veld::Handle<veld::SoundSource> tick;  // the wheel panel's sound source
+  veld::Handle<veld::SoundSource> tick;   // the wheel panel's sound source
   std::vector<std::string> sprItemWheel;  // 0 a segment's normal picture, 1 lit
   // The segment number a segment object's name carries; 0 for none.
   static int SegmentOf(const veld::SceneObject* segment);

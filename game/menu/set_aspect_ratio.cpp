@@ -22,7 +22,8 @@ int SetAspectRatio::setWindowAspectRatio() {
     int code;
     const char* line;
   };
-  static constexpr Class kClasses[] = {{"1.33", 1, "4:3"}, {"1.50", 2, "3:2"}, {"1.60", 3, "16:10"}, {"1.78", 4, "16:9"}};
+  static constexpr Class kClasses[] = {
+      {"1.33", 1, "4:3"}, {"1.50", 2, "3:2"}, {"1.60", 3, "16:10"}, {"1.78", 4, "16:9"}};
   for (const Class& c : kClasses)
     if (screenRatio == c.ratio) {
       indexScreen = c.code;

@@ -131,7 +131,8 @@ void ShopManager::CheckUnlockHero() {
   using Veldrun::Menu::ShopHeroChild;
   for (const std::string& id : CharacterServices().getIDCharacterByUnlock()) {
     const int h = Utils::GetInt(id);
-    if (h < 0 || static_cast<std::size_t>(h) >= lstItemHeroes.size() || !lstItemHeroes[static_cast<std::size_t>(h)]) continue;
+    if (h < 0 || static_cast<std::size_t>(h) >= lstItemHeroes.size() || !lstItemHeroes[static_cast<std::size_t>(h)])
+      continue;
     veld::SceneObject* marks = lstItemHeroes[static_cast<std::size_t>(h)]->child(ShopHeroChild::kState);
     if (!marks) continue;
     for (std::size_t c = 0; c < marks->childCount(); ++c) marks->child(c)->setActive(c == ShopHeroChild::kStateOwned);
@@ -224,7 +225,8 @@ void ShopManager::BuyHeroes(int stt) {
     if (main) show(main->btnUnlockBrovak.get(), false);
     store.setInt(Keys::isUnlockBrovak, 0);
   }
-  if (veld::SceneObject* offer = menu ? menu->Popup(PopupChild::kSaleHeroes) : nullptr; offer && offer->activeInHierarchy())
+  if (veld::SceneObject* offer = menu ? menu->Popup(PopupChild::kSaleHeroes) : nullptr;
+      offer && offer->activeInHierarchy())
     closeSaleOffer();
   store.setInt(PlayerConstant::KEYGAME::idHero, stt);
   ShowOk(Infor::inforOK_BuyHero);
@@ -350,9 +352,8 @@ void ShopManager::IncreaseTTChar() {
   // The stats first, then the balance, whose save takes both.
   menu->PayGoldFor(cost, [menu, level] {
     CharacterServices().SaveVariablesChar(veld::prefs().getInt(PlayerConstant::KEYGAME::idHero), menu->health,
-                                          menu->mana, static_cast<float>(menu->armor),
-                                          static_cast<float>(menu->resist), static_cast<float>(menu->melee),
-                                          static_cast<float>(menu->spell), level);
+                                          menu->mana, static_cast<float>(menu->armor), static_cast<float>(menu->resist),
+                                          static_cast<float>(menu->melee), static_cast<float>(menu->spell), level);
   });
   if (HUDSelectHero* select = menu->hudselect.get())
     for (std::size_t k = 0; k < 6 && k < select->lst_VariableChar.size(); ++k)
@@ -471,8 +472,10 @@ void ShopManager::GotoShop() {
   HUDMenu* menu = hudMenu.get();
   if (checkShop == 0 || checkShop == 1) {
     if (menu) menu->idPopup = 5;
-    if (checkShop == 0) OnClickOpenShopGold();
-    else OnClickOpenShopKC();
+    if (checkShop == 0)
+      OnClickOpenShopGold();
+    else
+      OnClickOpenShopKC();
   } else if (checkShop == 2) {
     OnClickOpenShopHeroes();
   }
@@ -493,8 +496,10 @@ void ShopManager::OnClickOk() {
   IMenuTutorial* tutorial = object().getComponent<IMenuTutorial>();
   if (!tutorial) return;
   const std::int32_t step = store.getInt(Keys::countTut);
-  if (step == 20) tutorial->SetTutorial(21);
-  else if (step == 15 || step == 12) tutorial->SetTutorial(16);
+  if (step == 20)
+    tutorial->SetTutorial(21);
+  else if (step == 15 || step == 12)
+    tutorial->SetTutorial(16);
 }
 
 void ShopManager::OnClickMoreGame() {

@@ -53,7 +53,7 @@ class ShopManager : public veld::Component, public IMenuShop {
 
   veld::Handle<HUDMenu> hudMenu;
   veld::Handle<HUDMain> hud_main;
-  std::int32_t checkShop = 0;  // the page the message pop-up's go-to-shop opens: 0 gold, 1 gems, 2 heroes
+  std::int32_t checkShop = 0;         // the page the message pop-up's go-to-shop opens: 0 gold, 1 gems, 2 heroes
   std::int32_t countOnceUpgrade = 1;  // stat-upgrade multiplier, 1..5
   std::int32_t iconSelectedTT = 0;    // stat group of the upgrade pop-up (1..6), set by the hero screen
   veld::Handle<veld::SceneObject> pn_BuyHeroes, pn_BuyGold, pn_BuyGems;
@@ -61,9 +61,9 @@ class ShopManager : public veld::Component, public IMenuShop {
   veld::Handle<veld::Text> txt_Infors;  // the message pop-up's text
   veld::Handle<veld::Text> txt_prBuyTransform;
   veld::Handle<veld::Text> txt_creaseUpgradeTT, txt_goldUpgradeTT;
-  std::vector<veld::Handle<veld::Text>> lst_TxtprHeroes;   // hero prices, heroes 1..9
+  std::vector<veld::Handle<veld::Text>> lst_TxtprHeroes;       // hero prices, heroes 1..9
   std::vector<veld::Handle<veld::SceneObject>> lstItemHeroes;  // hero page items by hero id
-  std::vector<std::string> lstSprTT;  // stat-group pictures, read by the hero screen
+  std::vector<std::string> lstSprTT;                           // stat-group pictures, read by the hero screen
 
   // ---- prices and rules ----
   // The hero's price (heroes 1..9), or -1 for any other id.

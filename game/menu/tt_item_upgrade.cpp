@@ -28,11 +28,12 @@ void TTItemUpgrade::OnClickIcon(int stt) {
     if (auto* button = b->getComponent<veld::Button>()) button->setInteractable(true);
   if (ShopManager* shop = menu->shopManager.get()) {
     if (veld::SceneObject* g = popup->child(StatUpgradeChild::kGroupImage))
-      if (auto* image = g->getComponent<veld::Image>(); image && stt >= 1 && static_cast<std::size_t>(stt) <= shop->lstSprTT.size())
+      if (auto* image = g->getComponent<veld::Image>();
+          image && stt >= 1 && static_cast<std::size_t>(stt) <= shop->lstSprTT.size())
         image->sprite = shop->lstSprTT[static_cast<std::size_t>(stt - 1)];
     shop->iconSelectedTT = stt;
   }
-  const char* describe = stt == 1 ? InforCharacter::InforIncreaseTT::Dame
+  const char* describe = stt == 1   ? InforCharacter::InforIncreaseTT::Dame
                          : stt == 2 ? InforCharacter::InforIncreaseTT::ArmorAll
                                     : nullptr;
   if (describe)

@@ -10,8 +10,10 @@ namespace {
 
 std::string trimmed(const char* text) {
   std::string_view v(text ? text : "");
-  while (!v.empty() && (v.front() == ' ' || v.front() == '\t' || v.front() == '\n' || v.front() == '\r')) v.remove_prefix(1);
-  while (!v.empty() && (v.back() == ' ' || v.back() == '\t' || v.back() == '\n' || v.back() == '\r')) v.remove_suffix(1);
+  while (!v.empty() && (v.front() == ' ' || v.front() == '\t' || v.front() == '\n' || v.front() == '\r'))
+    v.remove_prefix(1);
+  while (!v.empty() && (v.back() == ' ' || v.back() == '\t' || v.back() == '\n' || v.back() == '\r'))
+    v.remove_suffix(1);
   return std::string(v);
 }
 
@@ -87,14 +89,14 @@ std::vector<std::string> MoreGameInfo::listLink;
 std::vector<std::string> MoreGameInfo::listName;
 int MoreGameInfo::index = 0;
 
-void MoreGameInfo::Init() {
-  index = listLink.empty() ? 0 : veld::random().range(0, static_cast<int>(listLink.size()));
-}
+void MoreGameInfo::Init() { index = listLink.empty() ? 0 : veld::random().range(0, static_cast<int>(listLink.size())); }
 
 std::string MoreGameInfo::GetName() {
-  return index >= 0 && static_cast<std::size_t>(index) < listName.size() ? listName[static_cast<std::size_t>(index)] : "";
+  return index >= 0 && static_cast<std::size_t>(index) < listName.size() ? listName[static_cast<std::size_t>(index)]
+                                                                         : "";
 }
 
 std::string MoreGameInfo::GetLink() {
-  return index >= 0 && static_cast<std::size_t>(index) < listLink.size() ? listLink[static_cast<std::size_t>(index)] : "";
+  return index >= 0 && static_cast<std::size_t>(index) < listLink.size() ? listLink[static_cast<std::size_t>(index)]
+                                                                         : "";
 }

@@ -14,9 +14,7 @@ namespace {
 
 void say(const std::string& what) { veld::log::info("QV_Ad: " + what); }
 
-std::string describe(const veld::AdError& e) {
-  return "code " + veld::text::formatInt(e.code) + ", " + e.description;
-}
+std::string describe(const veld::AdError& e) { return "code " + veld::text::formatInt(e.code) + ", " + e.description; }
 
 // Handlers hold a handle, so a destroyed wrapper is never called.
 // Owned by the wrapper, which takes them away when it is destroyed: every
@@ -80,7 +78,8 @@ void QV_Ad::InitAndConfigAds() {
   on(net, E::InterstitialClosed, *this, [](QV_Ad& a, const I&) { a.OnInterstitialClosed(); });
   on(net, E::RewardedOpened, *this, [](QV_Ad& a, const I&) { a.OnRewardedOpened(); });
   on(net, E::RewardedClosed, *this, [](QV_Ad& a, const I&) { a.OnRewardedClosed(); });
-  on(net, E::RewardedAvailabilityChanged, *this, [](QV_Ad& a, const I& i) { a.OnRewardedAvailabilityChanged(i.available); });
+  on(net, E::RewardedAvailabilityChanged, *this,
+     [](QV_Ad& a, const I& i) { a.OnRewardedAvailabilityChanged(i.available); });
   on(net, E::RewardedStarted, *this, [](QV_Ad& a, const I&) { a.OnRewardedStarted(); });
   on(net, E::RewardedEnded, *this, [](QV_Ad& a, const I&) { a.OnRewardedEnded(); });
   on(net, E::RewardedGranted, *this, [](QV_Ad& a, const I& i) { a.OnRewardGranted(i.placement); });
@@ -92,8 +91,10 @@ bool QV_Ad::IsVideoAvailable() const { return veld::adNetwork().isRewardedVideoA
 
 void QV_Ad::ShowVideo() {
   veld::AdNetwork& net = veld::adNetwork();
-  if (net.isRewardedVideoAvailable()) net.showRewardedVideo();
-  else say("no rewarded video available");
+  if (net.isRewardedVideoAvailable())
+    net.showRewardedVideo();
+  else
+    say("no rewarded video available");
 }
 
 void QV_Ad::ShowInterstitial() {
@@ -114,8 +115,10 @@ void QV_Ad::LoadInterstitial() {
 void QV_Ad::onFrame() {
   if (!isWatchVideo) return;
   isWatchVideo = false;
-  if (QV_Interface* facade = QV_Interface::Current.get()) facade->OnRewardAdcallback();
-  else say("no platform facade; the reward is not granted");
+  if (QV_Interface* facade = QV_Interface::Current.get())
+    facade->OnRewardAdcallback();
+  else
+    say("no platform facade; the reward is not granted");
 }
 
 void QV_Ad::onAppPause(bool paused) {
@@ -126,9 +129,13 @@ void QV_Ad::onAppPause(bool paused) {
 // ---------------- event handlers ----------------
 
 void QV_Ad::OnInterstitialReady() { say("interstitial ready"); }
-void QV_Ad::OnInterstitialLoadFailed(const veld::AdError& error) { say("interstitial load failed, " + describe(error)); }
+void QV_Ad::OnInterstitialLoadFailed(const veld::AdError& error) {
+  say("interstitial load failed, " + describe(error));
+}
 void QV_Ad::OnInterstitialShowSucceeded() { say("interstitial show succeeded"); }
-void QV_Ad::OnInterstitialShowFailed(const veld::AdError& error) { say("interstitial show failed, " + describe(error)); }
+void QV_Ad::OnInterstitialShowFailed(const veld::AdError& error) {
+  say("interstitial show failed, " + describe(error));
+}
 void QV_Ad::OnInterstitialClicked() { say("interstitial clicked"); }
 void QV_Ad::OnInterstitialOpened() { say("interstitial opened"); }
 
@@ -173,4 +180,6 @@ void QV_Ad::OnRewardGranted(const veld::AdPlacement&) {
 
 void QV_Ad::OnRewardedShowFailed(const veld::AdError& error) { say("rewarded video show failed, " + describe(error)); }
 
-void QV_Ad::OnRewardedClicked(const veld::AdPlacement& placement) { say("rewarded video clicked, " + placement.rewardName); }
+void QV_Ad::OnRewardedClicked(const veld::AdPlacement& placement) {
+  say("rewarded video clicked, " + placement.rewardName);
+}

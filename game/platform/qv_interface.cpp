@@ -91,8 +91,10 @@ void QV_Interface::ShowVideoAd(int id) {
 }
 
 void QV_Interface::ShowInterstitialAd() {
-  if (QV_Ad* ad = QV_Ad::Current.get()) ad->ShowInterstitial();
-  else say("no ad wrapper; no interstitial");
+  if (QV_Ad* ad = QV_Ad::Current.get())
+    ad->ShowInterstitial();
+  else
+    say("no ad wrapper; no interstitial");
   veld::log::info("show");
 }
 
@@ -157,8 +159,10 @@ bool QV_Interface::AddCoins(int coin) {
   if (scene == kSceneMenu) {
     // The menu's live wallet takes the grant and writes it through.
     IMenuRewards* menu = onObject<IMenuRewards>(kHud);
-    if (menu) menu->AddGold(coin);
-    else addToStored(GlobalData::KEYDATA::key_gold, coin);
+    if (menu)
+      menu->AddGold(coin);
+    else
+      addToStored(GlobalData::KEYDATA::key_gold, coin);
     veld::prefs().save();
     veld::log::info("Add" + veld::text::formatInt(coin));
     return true;

@@ -15,7 +15,7 @@
 namespace veld {
 class SceneObject;
 class Text;
-}
+}  // namespace veld
 
 class QV_Interface : public veld::Component {
   VELD_TYPE("QV_Interface")
@@ -37,11 +37,11 @@ class QV_Interface : public veld::Component {
   std::string UrlIconMoreGame;
 
   // Cross-promotion, filled by the more-games catalogue
-  int PushEnable = 0;               // 1 once the catalogue switched it on
-  std::string nameAppPush;          // the promoted game's display name
-  std::string linkAppPush;          // its store link
-  std::string linkIconPush;         // its icon address
-  int DownloadRewardCoins = 5000;   // gold for following the link, paid once
+  int PushEnable = 0;              // 1 once the catalogue switched it on
+  std::string nameAppPush;         // the promoted game's display name
+  std::string linkAppPush;         // its store link
+  std::string linkIconPush;        // its icon address
+  int DownloadRewardCoins = 5000;  // gold for following the link, paid once
 
   // Shows a rewarded video for reward `id` when one is available; otherwise
   // only a log line (and the pending id stays as it was).

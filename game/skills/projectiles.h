@@ -34,9 +34,9 @@ class Bullet : public veld::Component {
 
 // The homing settings edited inside DanDuoi.
 struct InforBullet {
-  float Dameage = 1;          // carried; nothing reads it
-  float Speed = 5;            // forward speed, units per second
-  float RotatingSpeed = 200;  // degrees per second at full deflection
+  float Dameage = 1;                       // carried; nothing reads it
+  float Speed = 5;                         // forward speed, units per second
+  float RotatingSpeed = 200;               // degrees per second at full deflection
   veld::Handle<veld::SceneObject> Target;  // carried; nothing reads it
 };
 

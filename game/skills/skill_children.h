@@ -24,7 +24,7 @@ struct HeroSkillChild {
 
 // An opponent object under "ListEnemy".
 struct EnemySkillChild {
-  static constexpr std::size_t kAura = Fight::EnemyChild::kSkillEffect;    // Aldrake's skill-3 aura
+  static constexpr std::size_t kAura = Fight::EnemyChild::kSkillEffect;     // Aldrake's skill-3 aura
   static constexpr std::size_t kHitAnchor = Fight::EnemyChild::kHitAnchor;  // where the player's skills aim
   static constexpr std::size_t kOrbHome = 7;                                // Jinsai's orb home; Raskel's charge
   static constexpr std::size_t kOrb = 8;                                    // Jinsai's orb; a target point
@@ -33,7 +33,7 @@ struct EnemySkillChild {
 
 // The fight camera during an ultimate.
 struct CameraSkillChild {
-  static constexpr std::size_t kCutIn = 7;                                     // Jinsai's cut-in panel
+  static constexpr std::size_t kCutIn = 7;                                        // Jinsai's cut-in panel
   static constexpr std::size_t kBackdrop = Fight::CameraChild::kUltimateOverlay;  // the ultimate backdrop
 };
 

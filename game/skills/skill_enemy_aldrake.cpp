@@ -31,13 +31,13 @@ namespace {
 constexpr int kAldrake = 5;  // opponent order
 
 struct AldrakeTimes {
-  static constexpr float kProxyDelay = 0.3f;  // skill 1: the proxy lands
-  static constexpr float kBeamEnd = 0.6f;     // skill 1: the releasing mark goes
+  static constexpr float kProxyDelay = 0.3f;                         // skill 1: the proxy lands
+  static constexpr float kBeamEnd = 0.6f;                            // skill 1: the releasing mark goes
   static constexpr float kBeamLife = 1.0f + Skills::kCopyEndMargin;  // the opponent returns the proxy at 1
-  static constexpr float kFanStart = 0.2f;    // skill 2: passed on, the fan itself starts at once
+  static constexpr float kFanStart = 0.2f;  // skill 2: passed on, the fan itself starts at once
   static constexpr int kWaves = 6;
   static constexpr float kWaveGap = 0.2f;
-  static constexpr float kFanEnd = 0.2f;      // after the glows go off
+  static constexpr float kFanEnd = 0.2f;                // after the glows go off
   static constexpr float kAimTop = 3, kAimStep = 0.5f;  // wave k aims at y = 3 - (k + 0.5)
   static constexpr float kBlastY = -4.07f, kBlastLife = 1;
   // The fan's aim points outlive the last wave by the homing copies' longest flight.

@@ -72,8 +72,7 @@ veld::Sequence SkillEnemyManager::IEStartSkill_Brovak(Cast cast, std::string tem
   const int n = VolleyShots();
   for (int i = 0; i < n; ++i) {
     const float d = std::abs(HeroPoint().x - PointOf(nullptr).x);
-    if (veld::SceneObject* shot =
-            steps_.Spawn(templ, origin, d * FlyingVolley::kLifePerUnit + FlyingVolley::kLifeBase))
+    if (veld::SceneObject* shot = steps_.Spawn(templ, origin, d * FlyingVolley::kLifePerUnit + FlyingVolley::kLifeBase))
       steps_.TweenShot(shot, {aim.x, aim.y, 0}, d * FlyingVolley::kFlightPerUnit);
     co_await veld::wait(FlyingVolley::kGap);
     if (!Live(cast)) co_return;

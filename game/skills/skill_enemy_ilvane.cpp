@@ -19,8 +19,8 @@ namespace {
 constexpr int kIlvane = 8;  // opponent order
 
 struct IlvaneTimes {
-  static constexpr float kBeamLife = 0.5f, kProxyDelay = 0.4f;  // skill 1
-  static constexpr float kStrikeLife = 2;                       // skill 2
+  static constexpr float kBeamLife = 0.5f, kProxyDelay = 0.4f;    // skill 1
+  static constexpr float kStrikeLife = 2;                         // skill 2
   static constexpr float kVolleyDelay = 0.2f, kVolleyGap = 0.4f;  // skill 3
 };
 

@@ -35,7 +35,7 @@ struct JinsaiTimes {
   static constexpr float kProxyDelay = 0.3f;          // skill 2
   static constexpr float kBeamEnd = 1;                // skill 2
   static constexpr float kBeamLife = kBeamEnd + Skills::kCopyEndMargin;
-  static constexpr float kBallsEnd = 0.5f;            // skill 3
+  static constexpr float kBallsEnd = 0.5f;  // skill 3
 };
 
 // Each ball under the balls anchor carries its effect as child 0.
@@ -86,8 +86,7 @@ void SkillEnemyManager::Skill_Jinsai(const std::string& stt) {
     if (bank) steps_.Play(bank, &ListSound::audio_Jinsaiskill1);
     veld::SceneObject* anchor = PlayerAnchor();
     const veld::Vec2 to = PointOf(anchor);
-    const float flight =
-        std::abs(HeroPoint().x - e->object().position().x) * JinsaiTimes::kOrbFlightPerUnit;
+    const float flight = std::abs(HeroPoint().x - e->object().position().x) * JinsaiTimes::kOrbFlightPerUnit;
     // The orb comes home once it has arrived; the arrival belongs to the cast.
     steps_.TweenShot(orb, {to.x, to.y, 0}, flight, veld::Ease::Linear,
                      [this, cast] { startSequence(IEEndSkill_Jinsai(cast, JinsaiTimes::kOrbHome)); });

@@ -21,8 +21,8 @@ struct KestrinTimes {
   static constexpr float kFlashLife = 1;      // skill 1: the hand flash
   // Skill 1's arc lasts until the opponent's end call at its hold.
   static constexpr float kBeamLife = 1.0f + Skills::kCopyEndMargin;
-  static constexpr float kDropHeight = 8;     // skill 2 starts this far above the hero
-  static constexpr float kDropFloor = -8;     // and falls to this height
+  static constexpr float kDropHeight = 8;  // skill 2 starts this far above the hero
+  static constexpr float kDropFloor = -8;  // and falls to this height
   static constexpr float kDropFlight = 0.7f, kDropLife = 0.9f;
 };
 
@@ -63,8 +63,8 @@ void SkillEnemyManager::Skill_Kestrin(const std::string& stt) {
     steps_.Spawn(eff_HandKestrin, at, KestrinTimes::kFlashLife);
   } else if (slot == 2) {
     const veld::Vec2 p = HeroPoint();
-    if (veld::SceneObject* drop = steps_.Spawn(KESTRIN_Skill2, {p.x, p.y + KestrinTimes::kDropHeight},
-                                               KestrinTimes::kDropLife))
+    if (veld::SceneObject* drop =
+            steps_.Spawn(KESTRIN_Skill2, {p.x, p.y + KestrinTimes::kDropHeight}, KestrinTimes::kDropLife))
       steps_.TweenShot(drop, {drop->position().x, KestrinTimes::kDropFloor, 0}, KestrinTimes::kDropFlight,
                        veld::Ease::Linear);
     if (bank) steps_.Play(bank, &ListSound::kestrin_skill2);

@@ -118,9 +118,7 @@ void SkillEnemyManager::RestPose(EnemyView* e) {
   Record(CastEvent::Flag, "opponent pose", "rest");
 }
 
-int SkillEnemyManager::VolleyShots() {
-  return veld::random().range(kVolleyMinShots, kVolleyMaxShotsExcluded);
-}
+int SkillEnemyManager::VolleyShots() { return veld::random().range(kVolleyMinShots, kVolleyMaxShotsExcluded); }
 
 // ---- a cast's later steps and the knockout ----
 
@@ -138,7 +136,7 @@ EnemyView* SkillEnemyManager::Live(const Cast& cast) {
 }
 
 veld::Sequence SkillEnemyManager::HomingVolley(Cast cast, std::string templ, veld::Vec2 origin,
-                                                std::string ListSound::*clip, float gap) {
+                                               std::string ListSound::*clip, float gap) {
   const int n = VolleyShots();
   for (int i = 0; i < n; ++i) {
     steps_.SpawnHoming(templ, origin, PlayerAnchor());

@@ -36,16 +36,16 @@ struct EnemyHold {
   std::array<bool, 3> endCall;
 };
 inline constexpr std::array<EnemyHold, 10> kEnemyHold{{
-    {{0.5f, 0.5f, 1.0f}, {true, true, true}},     // Brovak
-    {{1.0f, 0.3f, 0.6f}, {true, true, true}},     // Kestrin
-    {{0.5f, 0.5f, 1.0f}, {true, true, false}},    // Gorrath: its volley ends skill 3
-    {{1.0f, 0.5f, 1.0f}, {true, true, true}},     // Pellow
-    {{1.0f, 0.3f, 0.3f}, {false, true, true}},    // Jinsai: the orb's arrival ends skill 1
-    {{1.0f, 0.3f, 0.6f}, {true, false, true}},    // Aldrake: the fan ends skill 2
-    {{0.75f, 0.5f, 1.2f}, {true, true, true}},    // Threnn
-    {{1.0f, 0.7f, 0.6f}, {true, false, true}},    // Raskel: skill 2 has nothing to end
-    {{0.5f, 0.5f, 1.0f}, {true, true, true}},     // Ilvane
-    {{1.0f, 0.5f, 1.0f}, {true, true, true}},     // Morcant
+    {{0.5f, 0.5f, 1.0f}, {true, true, true}},   // Brovak
+    {{1.0f, 0.3f, 0.6f}, {true, true, true}},   // Kestrin
+    {{0.5f, 0.5f, 1.0f}, {true, true, false}},  // Gorrath: its volley ends skill 3
+    {{1.0f, 0.5f, 1.0f}, {true, true, true}},   // Pellow
+    {{1.0f, 0.3f, 0.3f}, {false, true, true}},  // Jinsai: the orb's arrival ends skill 1
+    {{1.0f, 0.3f, 0.6f}, {true, false, true}},  // Aldrake: the fan ends skill 2
+    {{0.75f, 0.5f, 1.2f}, {true, true, true}},  // Threnn
+    {{1.0f, 0.7f, 0.6f}, {true, false, true}},  // Raskel: skill 2 has nothing to end
+    {{0.5f, 0.5f, 1.0f}, {true, true, true}},   // Ilvane
+    {{1.0f, 0.5f, 1.0f}, {true, true, true}},   // Morcant
 }};
 // The release delay is drawn from this range, except Jinsai's skill 2.
 inline constexpr float kEnemyReleaseMin = 0.5f, kEnemyReleaseMax = 1.0f, kJinsaiSkill2Release = 0.5f;
@@ -59,11 +59,11 @@ class SkillEnemyManager : public veld::Component {
   SkillEnemyManager();
 
   // ---- links ----
-  veld::Handle<EnemyView> enemy;                            // looked up by name at the first charge when empty
-  veld::Handle<Veldrun::View::Game::PlayerView> player;     // the shown hero, found on the first frame
-  veld::Handle<veld::SceneObject> soundmanager;             // the opponent's bank: every clip here and the opponent's cries
-  veld::Handle<veld::SceneObject> listPlayer;               // parent of the hero objects
-  veld::Handle<veld::SceneObject> listEnemy;                // parent of the opponent objects (the name fallback)
+  veld::Handle<EnemyView> enemy;                         // looked up by name at the first charge when empty
+  veld::Handle<Veldrun::View::Game::PlayerView> player;  // the shown hero, found on the first frame
+  veld::Handle<veld::SceneObject> soundmanager;  // the opponent's bank: every clip here and the opponent's cries
+  veld::Handle<veld::SceneObject> listPlayer;    // parent of the hero objects
+  veld::Handle<veld::SceneObject> listEnemy;     // parent of the opponent objects (the name fallback)
   const veld::LinkTable* links() const override;
 
   static constexpr const char* tagSkill1 = "skillBoss1";

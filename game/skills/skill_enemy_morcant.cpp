@@ -21,9 +21,9 @@ namespace {
 constexpr int kMorcant = 9;  // opponent order
 
 struct FallingVolley {
-  static constexpr float kSpread = 3;        // each shot starts up to this far beside the hero
-  static constexpr float kStartAbove = 7;    // above the hero's feet
-  static constexpr float kEndBelow = 5;      // below them
+  static constexpr float kSpread = 3;      // each shot starts up to this far beside the hero
+  static constexpr float kStartAbove = 7;  // above the hero's feet
+  static constexpr float kEndBelow = 5;    // below them
   static constexpr float kFlightPerUnit = 0.1f;
   static constexpr float kLifeAfterFlight = 0.5f;
   static constexpr float kGap = 0.25f;

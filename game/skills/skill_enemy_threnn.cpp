@@ -65,8 +65,8 @@ void SkillEnemyManager::Skill_Threnn(const std::string& stt) {
     // stops short of the arena's ends, but lasts by the whole distance.
     const float px = HeroPoint().x;
     const veld::Vec3 from = e->object().position();
-    const float x = px > object().position().x ? std::min(px, ThrennTimes::kKickLimit)
-                                               : std::max(px, -ThrennTimes::kKickLimit);
+    const float x =
+        px > object().position().x ? std::min(px, ThrennTimes::kKickLimit) : std::max(px, -ThrennTimes::kKickLimit);
     const veld::Vec3 to{x, from.y, 0};
     e->posEnemy = to;
     steps_.TweenShot(&e->object(), to, std::abs(px - from.x) * ThrennTimes::kKickPerUnit, veld::Ease::Linear);

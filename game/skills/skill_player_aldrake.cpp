@@ -26,12 +26,12 @@ namespace {
 struct AldrakeTimes {
   static constexpr float kProxyDelay = 0.3f;  // skill 1
   static constexpr float kBeamEnd = 0.5f;
-  static constexpr float kPairGap = 0.2f;     // skill 2
+  static constexpr float kPairGap = 0.2f;  // skill 2
   static constexpr float kFanEnd = 0.1f;
   static constexpr int kFanFloor = 2;
   static constexpr int kTransformedPairs = 6;
   static constexpr float kAimTop = 3, kAimStep = 0.5f;  // pair k aims at y = 3 - (k + 0.5)
-  static constexpr float kBlastY = -4.07f;    // skill 3
+  static constexpr float kBlastY = -4.07f;              // skill 3
   static constexpr float kBlastLife = 1, kBlastEnd = 1;
 };
 // The hero's child 8: on Aldrake, the mark of the transformed fan.

@@ -32,7 +32,7 @@ struct BrovakTimes {
   static constexpr float kBigBoltEnd = 0.3f;  // skill 2
   static constexpr float kShotGap = 0.2f;     // skill 3: after every shot, the last too
   static constexpr float kShotLife = 0.8f;
-  static constexpr float kFlight = 0.4f;      // untransformed shots
+  static constexpr float kFlight = 0.4f;          // untransformed shots
   static constexpr float kFlightPerUnit = 0.05f;  // transformed: the skill player's x against the opponent's
   static constexpr float kVolleyEnd = 0.3f;
   static constexpr int kVolleyFloor = 2;
@@ -94,15 +94,16 @@ veld::Sequence SkillPlayerManager::BrovakVolley(Cast cast) {
   const veld::Vec2 start = At(p->objHandLeft.get());
   // Read once: the volley keeps its kind if the transformation ends meanwhile.
   const bool transformed = p->isBienhinh;
-  const int n = transformed ? BrovakTimes::kTransformedShots : SkillSteps::VolleySize(countTimePower, BrovakTimes::kVolleyFloor);
+  const int n =
+      transformed ? BrovakTimes::kTransformedShots : SkillSteps::VolleySize(countTimePower, BrovakTimes::kVolleyFloor);
   const std::string& shot = transformed ? ultimate_SkillBrovak : Brovak_Skill3;
   for (int i = 0; i < n; ++i) {
     p = player.get();
     if (!p) co_return;
     // Kestrin's flight rule the other way round: here the transformed shots
     // take the skill player's own x.
-    const float flight = transformed ? std::abs(object().position().x - EnemyX()) * BrovakTimes::kFlightPerUnit
-                                     : BrovakTimes::kFlight;
+    const float flight =
+        transformed ? std::abs(object().position().x - EnemyX()) * BrovakTimes::kFlightPerUnit : BrovakTimes::kFlight;
     veld::SceneObject* copy = steps_.Spawn(shot, start, BrovakTimes::kShotLife);
     steps_.Play(GameBank(), &ListSound::skill3_threnn);
     if (copy) steps_.TweenShot(copy, {p->posSkillX, p->posSkillY, 0}, flight);

@@ -29,8 +29,8 @@ struct HarvikTimes {
   static constexpr float kFallHeight = 7;   // skill 2 starts this far above the anchor
   static constexpr float kShotGap = 0.25f;  // skill 3
   static constexpr float kVolleyEnd = 0.2f;
-  static constexpr int kVolleyFloor = 3;    // 0 and 1 become 3; 2 stays 2
-  static constexpr int kSweepShots = 6;     // transformed
+  static constexpr int kVolleyFloor = 3;  // 0 and 1 become 3; 2 stays 2
+  static constexpr int kSweepShots = 6;   // transformed
   static constexpr float kSweepGap = 0.2f;
   static constexpr float kSweepTop = 3, kSweepStep = 0.5f;  // shot k aims at y = 3 - (k + 0.5)
 };

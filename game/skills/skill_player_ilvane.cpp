@@ -25,7 +25,7 @@ struct IlvaneTimes {
   static constexpr float kProxyDelay = 0.3f;  // skill 1
   static constexpr float kBeamLife = 0.5f;
   static constexpr float kBeamEnd = 0.4f;
-  static constexpr float kStrikeLife = 2;     // skill 2
+  static constexpr float kStrikeLife = 2;  // skill 2
   static constexpr float kStrikeEnd = 0.7f;
   static constexpr float kVolleyDelay = 0.05f;  // skill 3
   static constexpr float kFlight = 0.4f, kShotLife = 0.8f, kShotGap = 0.2f;

@@ -48,9 +48,9 @@ struct JinsaiTimes {
   static constexpr float kOrbEnd = 0.1f;        // after the orb arrives
   static constexpr float kCutInSlide = 16, kCutInTime = 0.5f;
   static constexpr float kFlareLife = 0.5f, kFlareAbove = 1.5f;
-  static constexpr float kProxyDelay = 0.2f;    // skill 2
+  static constexpr float kProxyDelay = 0.2f;  // skill 2
   static constexpr float kBeamEnd = 0.6f;
-  static constexpr float kBallsEnd = 0.3f;      // skill 3
+  static constexpr float kBallsEnd = 0.3f;  // skill 3
 };
 
 // The tutorial's progress values at Jinsai's skill-1 end.
@@ -76,7 +76,8 @@ void SkillPlayerManager::PowerJinsai(float skillStt) {
   ListSound* bank = GameBank();
   if (skillStt == kSkill1) {
     const bool transformed = p->isBienhinh;
-    veld::SceneObject* orb = steps_.Child(&p->object(), transformed ? HeroSkillChild::kOrbTransformed : HeroSkillChild::kOrb, "orb");
+    veld::SceneObject* orb =
+        steps_.Child(&p->object(), transformed ? HeroSkillChild::kOrbTransformed : HeroSkillChild::kOrb, "orb");
     skill1_jin = orb;
     steps_.GlowOn(p->objHandLeft.get(), GlowChild::kGlow);
     RestPose(p);
@@ -150,7 +151,8 @@ void SkillPlayerManager::SkillJinsai(const std::string& stt) {
     // The orb is chosen here, once: the end cleans up this one whatever the
     // transformation does while it flies.
     const bool transformed = p->isBienhinh;
-    veld::SceneObject* orb = steps_.Child(&p->object(), transformed ? HeroSkillChild::kOrbTransformed : HeroSkillChild::kOrb, "orb");
+    veld::SceneObject* orb =
+        steps_.Child(&p->object(), transformed ? HeroSkillChild::kOrbTransformed : HeroSkillChild::kOrb, "orb");
     steps_.Show(p->object().child(transformed ? HeroSkillChild::kOrb : HeroSkillChild::kOrbTransformed), false);
     cast.orb = orb;
     current_.orb = orb;

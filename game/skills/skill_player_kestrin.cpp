@@ -35,7 +35,7 @@ struct KestrinTimes {
   static constexpr float kDropEnd = 0.6f;     // skill 2: end, after the drop
   static constexpr float kShotGap = 0.2f;     // skill 3: between shots, after the last too
   static constexpr float kShotLife = 0.8f;
-  static constexpr float kVolleyEnd = 0.2f;   // skill 3: end, after the last gap
+  static constexpr float kVolleyEnd = 0.2f;  // skill 3: end, after the last gap
   static constexpr float kFlightPerUnit = 0.05f;
   static constexpr float kTransformedFlight = 0.4f;
   static constexpr int kVolleyFloor = 2;

@@ -99,14 +99,15 @@ float SkillPlayerManager::EnemyX() const {
 void SkillPlayerManager::Power(int character, float skillStt) {
   using Fn = void (SkillPlayerManager::*)(float);
   static constexpr std::array<Fn, 10> kPower{&SkillPlayerManager::PowerKestrin, &SkillPlayerManager::PowerBrovak,
-                                  &SkillPlayerManager::PowerPellow,  &SkillPlayerManager::PowerHarvik,
-                                  &SkillPlayerManager::PowerAldrake, &SkillPlayerManager::PowerMorcant,
-                                  &SkillPlayerManager::PowerJinsai,  &SkillPlayerManager::PowerIlvane,
-                                  &SkillPlayerManager::PowerThrenn,  &SkillPlayerManager::PowerRaskel};
+                                             &SkillPlayerManager::PowerPellow,  &SkillPlayerManager::PowerHarvik,
+                                             &SkillPlayerManager::PowerAldrake, &SkillPlayerManager::PowerMorcant,
+                                             &SkillPlayerManager::PowerJinsai,  &SkillPlayerManager::PowerIlvane,
+                                             &SkillPlayerManager::PowerThrenn,  &SkillPlayerManager::PowerRaskel};
   if (character < 0 || character >= 10) return;
   if (!holding_) {
     holding_ = true;
-    Record(CastEvent::WindUp, Skills::kHeroOrders[static_cast<std::size_t>(Skills::HeroOfFighterOrder(character))].skillWord,
+    Record(CastEvent::WindUp,
+           Skills::kHeroOrders[static_cast<std::size_t>(Skills::HeroOfFighterOrder(character))].skillWord,
            Skills::SkillText(skillStt));
   }
   (this->*kPower[static_cast<std::size_t>(character)])(skillStt);
@@ -115,14 +116,14 @@ void SkillPlayerManager::Power(int character, float skillStt) {
 void SkillPlayerManager::Skill(int character, const std::string& stt) {
   using Fn = void (SkillPlayerManager::*)(const std::string&);
   static constexpr std::array<Fn, 10> kSkill{&SkillPlayerManager::SkillKestrin, &SkillPlayerManager::SkillBrovak,
-                                  &SkillPlayerManager::SkillPellow,  &SkillPlayerManager::SkillHarvik,
-                                  &SkillPlayerManager::SkillAldrake, &SkillPlayerManager::SkillMorcant,
-                                  &SkillPlayerManager::SkillJinsai,  &SkillPlayerManager::SkillIlvane,
-                                  &SkillPlayerManager::SkillThrenn,  &SkillPlayerManager::SkillRaskel};
+                                             &SkillPlayerManager::SkillPellow,  &SkillPlayerManager::SkillHarvik,
+                                             &SkillPlayerManager::SkillAldrake, &SkillPlayerManager::SkillMorcant,
+                                             &SkillPlayerManager::SkillJinsai,  &SkillPlayerManager::SkillIlvane,
+                                             &SkillPlayerManager::SkillThrenn,  &SkillPlayerManager::SkillRaskel};
   if (character < 0 || character >= 10) return;
   holding_ = false;
-  Record(CastEvent::Release, Skills::kHeroOrders[static_cast<std::size_t>(Skills::HeroOfFighterOrder(character))].skillWord,
-         stt);
+  Record(CastEvent::Release,
+         Skills::kHeroOrders[static_cast<std::size_t>(Skills::HeroOfFighterOrder(character))].skillWord, stt);
   (this->*kSkill[static_cast<std::size_t>(character)])(stt);
 }
 
@@ -238,11 +239,10 @@ void SkillPlayerManager::CancelCast() {
   } else if (p) {
     // What the hero's wind-up or release switched on goes as its end would take it.
     static constexpr std::array<CleanUp, 10> kCleanUp{
-        &SkillPlayerManager::CleanUpKestrin, &SkillPlayerManager::CleanUpBrovak,
-        &SkillPlayerManager::CleanUpPellow,  &SkillPlayerManager::CleanUpHarvik,
-        &SkillPlayerManager::CleanUpAldrake, &SkillPlayerManager::CleanUpMorcant,
-        &SkillPlayerManager::CleanUpJinsai,  &SkillPlayerManager::CleanUpIlvane,
-        &SkillPlayerManager::CleanUpThrenn,  &SkillPlayerManager::CleanUpRaskel};
+        &SkillPlayerManager::CleanUpKestrin, &SkillPlayerManager::CleanUpBrovak,  &SkillPlayerManager::CleanUpPellow,
+        &SkillPlayerManager::CleanUpHarvik,  &SkillPlayerManager::CleanUpAldrake, &SkillPlayerManager::CleanUpMorcant,
+        &SkillPlayerManager::CleanUpJinsai,  &SkillPlayerManager::CleanUpIlvane,  &SkillPlayerManager::CleanUpThrenn,
+        &SkillPlayerManager::CleanUpRaskel};
     const int c = static_cast<int>(p->character);
     if (c >= 0 && c < 10) (this->*kCleanUp[static_cast<std::size_t>(c)])(stt);
     // A charge effect made by a wind-up that never released.

@@ -40,10 +40,10 @@ class SkillPlayerManager : public veld::Component {
   const veld::LinkTable* links() const override;
 
   // ---- per-cast memory ----
-  int countTimePower = 0;                                 // lit gauge segments minus one, from the gauge
-  float posColliderDefaultX = 0, posColliderDefaultY = 0;  // where "SetCollider" rests
+  int countTimePower = 0;                                         // lit gauge segments minus one, from the gauge
+  float posColliderDefaultX = 0, posColliderDefaultY = 0;         // where "SetCollider" rests
   veld::Handle<veld::SceneObject> skill_harvik, skill1_jin, eff;  // holders single heroes use during a cast
-  bool playSound = false;  // Jinsai's skill-3 charge clip has played this charge
+  bool playSound = false;                                         // Jinsai's skill-3 charge clip has played this charge
 
   // A release as the later steps of its cast see it: the skill number is
   // taken at the release, and what the release chose (Jinsai's orb) goes
@@ -56,8 +56,9 @@ class SkillPlayerManager : public veld::Component {
   Cast CurrentCast() const { return current_; }
 
   // ---- templates (set in the scene) ----
-  std::string objSkill1, objSkill2, objSkill3, eff_HandSkill;                     // Kestrin
-  std::string Brovak_Skill1, Brovak_Skill2, Brovak_Skill3, ultimate_SkillBrovak;  // Brovak (+ Kestrin's transformed volley)
+  std::string objSkill1, objSkill2, objSkill3, eff_HandSkill;  // Kestrin
+  std::string Brovak_Skill1, Brovak_Skill2, Brovak_Skill3,
+      ultimate_SkillBrovak;  // Brovak (+ Kestrin's transformed volley)
   std::string PELLOW_Skill2, PELLOW_Ultimate;
   std::string HARVIK_Skill1, HARVIK_Skill2, HARVIK_Skill3;
   std::string ALDRAKE_Skill1, ALDRAKE_Skill2, ALDRAKE_Skill3;

@@ -26,12 +26,12 @@ using Veldrun::View::Game::PlayerView;
 namespace {
 
 struct MorcantTimes {
-  static constexpr float kThrowEnd = 0.5f;  // skill 1
-  static constexpr float kBoltEnd = 0.5f;   // skill 2
-  static constexpr int kVolleyFloor = 3;    // skill 3
-  static constexpr float kSpread = 3;       // a shot starts within 3 of the opponent's x
-  static constexpr float kAbove = 7, kBelow = 5;  // from 7 above the opponent to 5 below
-  static constexpr float kFallPerUnit = 0.05f;     // 0.6 s over the 12 units
+  static constexpr float kThrowEnd = 0.5f;                        // skill 1
+  static constexpr float kBoltEnd = 0.5f;                         // skill 2
+  static constexpr int kVolleyFloor = 3;                          // skill 3
+  static constexpr float kSpread = 3;                             // a shot starts within 3 of the opponent's x
+  static constexpr float kAbove = 7, kBelow = 5;                  // from 7 above the opponent to 5 below
+  static constexpr float kFallPerUnit = 0.05f;                    // 0.6 s over the 12 units
   static constexpr float kLifePerUnit = 0.1f, kLifeExtra = 0.5f;  // 1.7 s
   static constexpr float kShotGap = 0.2f;
   static constexpr float kVolleyEnd = 0.2f;

@@ -23,7 +23,7 @@ using Veldrun::View::Game::PlayerView;
 namespace {
 
 struct PellowTimes {
-  static constexpr float kStrikeEnd = 0.5f;   // skills 1 and 2
+  static constexpr float kStrikeEnd = 0.5f;  // skills 1 and 2
   static constexpr float kVolleyDelay = 0.2f;
   static constexpr float kShotGap = 0.4f;
   static constexpr float kVolleyEnd = 0.2f;

@@ -22,8 +22,8 @@ using Veldrun::View::Game::PlayerView;
 namespace {
 
 struct RaskelTimes {
-  static constexpr float kFistsEnd = 0.5f;  // skill 1
-  static constexpr float kBoltEnd = 0.7f;   // skill 2
+  static constexpr float kFistsEnd = 0.5f;                                      // skill 1
+  static constexpr float kBoltEnd = 0.7f;                                       // skill 2
   static constexpr float kBlastDelay = 0.1f, kBlastLife = 0.3f, kBlastEnd = 1;  // skill 3
 };
 

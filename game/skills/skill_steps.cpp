@@ -59,8 +59,7 @@ ListSound* SkillSteps::Bank(veld::SceneObject* holder, std::string_view what) {
   return bank;
 }
 
-bool SkillSteps::GlowOnce(veld::SceneObject* anchor, std::size_t child, ListSound* bank,
-                          std::string ListSound::*clip) {
+bool SkillSteps::GlowOnce(veld::SceneObject* anchor, std::size_t child, ListSound* bank, std::string ListSound::*clip) {
   veld::SceneObject* g = Child(anchor, child, "glow anchor");
   if (!g || g->activeSelf()) return false;
   g->setActive(true);

@@ -127,7 +127,8 @@ inline constexpr std::array<Transformed, 10> kTransformed{{
     {9, 2, 0},  // Raskel: another template
 }};
 constexpr bool IsUltimate(int fighter, int slot) {
-  return fighter >= 0 && fighter < 10 && slot != 0 && kTransformed[static_cast<std::size_t>(fighter)].ultimateSlot == slot;
+  return fighter >= 0 && fighter < 10 && slot != 0 &&
+         kTransformed[static_cast<std::size_t>(fighter)].ultimateSlot == slot;
 }
 
 }  // namespace Veldrun::Skills

@@ -29,7 +29,8 @@ std::string runningTestName() {
 
 TempFolder::TempFolder(std::string_view label) {
   static std::atomic<unsigned> serial{0};
-  const std::string stem = "veldrun_" + fileSafe(label) + "_" + fileSafe(runningTestName()) + "_" + std::to_string(::getpid());
+  const std::string stem =
+      "veldrun_" + fileSafe(label) + "_" + fileSafe(runningTestName()) + "_" + std::to_string(::getpid());
   // A folder left by a crashed run of the same pid is never reused.
   std::error_code ec;
   for (;;) {

@@ -220,10 +220,12 @@ TEST_F(Controls, ReleaseCastsForTwentyManaLocksTheButtonForFiveSecondsAndHandsBa
     EXPECT_TRUE(anim("isSkill"));
     // The skill player ends the cast, however long the hero's skill lasts:
     // the controls come back, the button stays locked.
-    ASSERT_TRUE(runUntil([&] {
-      holdOpponent();
-      return !p->isSKill;
-    }, 4.5));
+    ASSERT_TRUE(runUntil(
+        [&] {
+          holdOpponent();
+          return !p->isSKill;
+        },
+        4.5));
     EXPECT_EQ(v->countCheckPower, 0);
     EXPECT_TRUE(locked("btnSkill1"));
     until(4.8);
@@ -425,8 +427,8 @@ TEST_F(ChargeLesson, OpensOnTheFirstPressWithoutManaAndTheChargeButtonClosesIt) 
   EXPECT_FALSE(v->imgChe->object().activeSelf());
   EXPECT_FALSE(v->pn_tutorials->activeSelf());
   EXPECT_TRUE(v->joysticks->activated());
-  for (const char* b : {"btnSkill1", "btnSkill4", "btnvanC", "btnMetaHuman", "btnDame", "btnFreeCoins",
-                        "btnRegenHealth"})
+  for (const char* b :
+       {"btnSkill1", "btnSkill4", "btnvanC", "btnMetaHuman", "btnDame", "btnFreeCoins", "btnRegenHealth"})
     EXPECT_TRUE(button(b)->interactableSelf()) << b;
   EXPECT_EQ(store.getInt("firstNotEnoughMana"), 0);
   // Never again on this device: the key is there.

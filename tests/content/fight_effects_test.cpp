@@ -193,8 +193,8 @@ TEST_F(Effects, RotateTurnsAboutYAtAHundredDegreesASecondFromItsStart) {
 TEST_F(Effects, HitEffectTemplatesCarryTheirComponents) {
   auto* fx = comp<ListEffect>("ListEffect");
   ASSERT_NE(fx, nullptr);
-  for (const std::string* name : {&fx->player_vacham1, &fx->enemy_vacham1, &fx->eff_vachamMelee,
-                                  &fx->eff_HitUltimate, &fx->crit})
+  for (const std::string* name :
+       {&fx->player_vacham1, &fx->enemy_vacham1, &fx->eff_vachamMelee, &fx->eff_HitUltimate, &fx->crit})
     EXPECT_TRUE(rt.hasTemplate(*name)) << *name;
 
   veld::SceneObject* impact = rt.instantiate(fx->enemy_vacham1, {3, 1, 0});

@@ -111,8 +111,8 @@ TEST_F(Fighter, NothingWalksWhileASkillIsChargedHeldOrCast) {
     const char* name;
     bool* flag;
   };
-  for (const Case& c : {Case{"charging", &p->isPowerUp}, Case{"casting", &p->isSKill},
-                        Case{"a button held", &v->isPower}}) {
+  for (const Case& c :
+       {Case{"charging", &p->isPowerUp}, Case{"casting", &p->isSKill}, Case{"a button held", &v->isPower}}) {
     SCOPED_TRACE(c.name);
     placeHero(-6, -2.1f);
     *c.flag = true;
@@ -201,9 +201,11 @@ TEST_F(Fighter, CameraCentresOnTheFightersWithinItsBoundsAtAFixedDepth) {
   ASSERT_EQ(camera->xMax, 7);
   veld::SceneObject& holder = camera->object();
   holder.setPosition({0, 0.25f, -10});
-  const std::vector<CameraCase> cases = {
-      {"start places", -6.1f, 6.1f, 0}, {"left of centre", -8, 4, -2},      {"at the right bound", 2, 12, 7},
-      {"past the right bound", 10, 12, 7}, {"past the left bound", -12, -10, -7}};
+  const std::vector<CameraCase> cases = {{"start places", -6.1f, 6.1f, 0},
+                                         {"left of centre", -8, 4, -2},
+                                         {"at the right bound", 2, 12, 7},
+                                         {"past the right bound", 10, 12, 7},
+                                         {"past the left bound", -12, -10, -7}};
   for (const CameraCase& c : cases) {
     SCOPED_TRACE(c.name);
     placeHero(c.heroX);

@@ -185,13 +185,13 @@ TEST_P(OpponentMeleeDamage, NormalOrCriticalByTheHerosRate) {
   EXPECT_NEAR(e->Heath, 250 - 2 * c.damage, 1e-3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Formulas, OpponentMeleeDamage,
-                         ::testing::Values(MeleeDamageCase{"normal", 30, 0.5f, false, false, 13.2f, false},
-                                           MeleeDamageCase{"critical", 30, 0.1f, false, false, 27, true},
-                                           MeleeDamageCase{"no chance at a rate of 0", 0, 0, false, false, 13.2f, false},
-                                           MeleeDamageCase{"normal in transform mode", 30, 0.5f, true, false, 13.5f,
-                                                           false},
-                                           MeleeDamageCase{"critical transformed", 30, 0.1f, true, true, 27.6f, true}));
+INSTANTIATE_TEST_SUITE_P(
+    Formulas, OpponentMeleeDamage,
+    ::testing::Values(MeleeDamageCase{"normal", 30, 0.5f, false, false, 13.2f, false},
+                      MeleeDamageCase{"critical", 30, 0.1f, false, false, 27, true},
+                      MeleeDamageCase{"no chance at a rate of 0", 0, 0, false, false, 13.2f, false},
+                      MeleeDamageCase{"normal in transform mode", 30, 0.5f, true, false, 13.5f, false},
+                      MeleeDamageCase{"critical transformed", 30, 0.1f, true, true, 27.6f, true}));
 
 TEST_F(Hits, TutorialMeleeIsWorthOneOrTwo) {
   held();
@@ -264,27 +264,26 @@ TEST_P(HeroDamage, TruncatesTheReducedAmountWithoutBounds) {
 
 INSTANTIATE_TEST_SUITE_P(
     Reductions, HeroDamage,
-    ::testing::Values(HeroDamageCase{"skill 1, resist 0", "skillBoss1", 0, 0, "30-45-61-25", 100, 70, "70"},
-                      HeroDamageCase{"skill 2, resist 50", "skillBoss2", 50, 0, "30-45-61-25", 100, 78, "78"},
-                      HeroDamageCase{"skill 3, resist 50", "skillBoss3", 50, 0, "30-45-61-25", 100, 70, "70"},
-                      HeroDamageCase{"skill, resist 100: nothing", "skillBoss1", 100, 0, "30-45-61-25", 100, 100, "100"},
-                      HeroDamageCase{"skill, resist 150 heals", "skillBoss1", 150, 0, "30-45-61-25", 100, 115, "115"},
-                      HeroDamageCase{"skill, armor does not count", "skillBoss1", 0, 100, "30-45-61-25", 100, 70, "70"},
-                      HeroDamageCase{"melee, armor 0", "boxEnemyMelee", 0, 0, "30-45-61-25", 100, 75, "75"},
-                      HeroDamageCase{"melee, armor 50", "boxEnemyMelee", 0, 50, "30-45-61-25", 100, 88, "88"},
-                      HeroDamageCase{"melee, armor 100: nothing", "boxEnemyMelee", 0, 100, "30-45-61-25", 100, 100, "100"},
-                      HeroDamageCase{"melee, armor 150 heals", "boxEnemyMelee", 0, 150, "30-45-61-25", 100, 112, "112"},
-                      HeroDamageCase{"melee, resist does not count", "boxEnemyMelee", 100, 0, "30-45-61-25", 100, 75,
-                                     "75"},
-                      HeroDamageCase{"melee shows the fraction", "boxEnemyMelee", 0, 0, "30-45-61-25", 100.5f, 75.5f,
-                                     "75.5"},
-                      HeroDamageCase{"skill cuts it", "skillBoss1", 0, 0, "30-45-61-25", 100.5f, 70.5f, "70"},
-                      HeroDamageCase{"below one costs nothing", "skillBoss1", 0, 0, "0.9-1-1-1", 100, 100, "100"},
-                      HeroDamageCase{"a short text names no value", "skillBoss3", 0, 0, "30-45", 100, 100, "100"},
-                      HeroDamageCase{"an unparsable part is 0", "boxEnemyMelee", 0, 0, "30-45-61-lots", 100, 100, "100"},
-                      // Below zero: the label shows 0 and the knockout sets the health to 0.
-                      HeroDamageCase{"below zero shows 0", "skillBoss1", 0, 0, "30-45-61-25", 20, 0, "0"},
-                      HeroDamageCase{"melee below zero shows 0", "boxEnemyMelee", 0, 0, "30-45-61-25", 20, 0, "0"}));
+    ::testing::Values(
+        HeroDamageCase{"skill 1, resist 0", "skillBoss1", 0, 0, "30-45-61-25", 100, 70, "70"},
+        HeroDamageCase{"skill 2, resist 50", "skillBoss2", 50, 0, "30-45-61-25", 100, 78, "78"},
+        HeroDamageCase{"skill 3, resist 50", "skillBoss3", 50, 0, "30-45-61-25", 100, 70, "70"},
+        HeroDamageCase{"skill, resist 100: nothing", "skillBoss1", 100, 0, "30-45-61-25", 100, 100, "100"},
+        HeroDamageCase{"skill, resist 150 heals", "skillBoss1", 150, 0, "30-45-61-25", 100, 115, "115"},
+        HeroDamageCase{"skill, armor does not count", "skillBoss1", 0, 100, "30-45-61-25", 100, 70, "70"},
+        HeroDamageCase{"melee, armor 0", "boxEnemyMelee", 0, 0, "30-45-61-25", 100, 75, "75"},
+        HeroDamageCase{"melee, armor 50", "boxEnemyMelee", 0, 50, "30-45-61-25", 100, 88, "88"},
+        HeroDamageCase{"melee, armor 100: nothing", "boxEnemyMelee", 0, 100, "30-45-61-25", 100, 100, "100"},
+        HeroDamageCase{"melee, armor 150 heals", "boxEnemyMelee", 0, 150, "30-45-61-25", 100, 112, "112"},
+        HeroDamageCase{"melee, resist does not count", "boxEnemyMelee", 100, 0, "30-45-61-25", 100, 75, "75"},
+        HeroDamageCase{"melee shows the fraction", "boxEnemyMelee", 0, 0, "30-45-61-25", 100.5f, 75.5f, "75.5"},
+        HeroDamageCase{"skill cuts it", "skillBoss1", 0, 0, "30-45-61-25", 100.5f, 70.5f, "70"},
+        HeroDamageCase{"below one costs nothing", "skillBoss1", 0, 0, "0.9-1-1-1", 100, 100, "100"},
+        HeroDamageCase{"a short text names no value", "skillBoss3", 0, 0, "30-45", 100, 100, "100"},
+        HeroDamageCase{"an unparsable part is 0", "boxEnemyMelee", 0, 0, "30-45-61-lots", 100, 100, "100"},
+        // Below zero: the label shows 0 and the knockout sets the health to 0.
+        HeroDamageCase{"below zero shows 0", "skillBoss1", 0, 0, "30-45-61-25", 20, 0, "0"},
+        HeroDamageCase{"melee below zero shows 0", "boxEnemyMelee", 0, 0, "30-45-61-25", 20, 0, "0"}));
 
 // ---------------------------------------------------------------- the opponent's reactions
 
@@ -383,7 +382,8 @@ TEST_F(Hits, LethalSkillHitKnocksOutAfterTheReaction) {
   veld::SceneObject& again = striker("skillPlayer2");
   land(again, e->object());
   EXPECT_FLOAT_EQ(e->Heath, 0);
-  EXPECT_TRUE(again.getComponent<veld::CircleCollider>()->enabled()) << "a skill hit on a knocked-out opponent is no hit";
+  EXPECT_TRUE(again.getComponent<veld::CircleCollider>()->enabled())
+      << "a skill hit on a knocked-out opponent is no hit";
   e->anim->setBool(Anim::isHit, true);
   veld::SceneObject& box = striker("boxMelee");
   land(box, e->object());
@@ -651,7 +651,8 @@ TEST_P(HeroDashIntoMelee, ArmsItsBoxesAndLocksTheSkills) {
   EXPECT_FALSE(h->isDash);
   EXPECT_FALSE(h->dashDirRight);
   const std::vector<std::string> clips = played();
-  EXPECT_NE(std::find(clips.begin(), clips.end(), at("SoundManager")->getComponent<ListSound>()->meleeMan), clips.end());
+  EXPECT_NE(std::find(clips.begin(), clips.end(), at("SoundManager")->getComponent<ListSound>()->meleeMan),
+            clips.end());
   for (auto* box : {&h->objCollHandL, &h->objCollHandR, &h->objCollLegL, &h->objCollLegR})
     EXPECT_TRUE((*box)->activeSelf());
   EXPECT_EQ(h->objCollHandL->tag(), "boxMelee");

@@ -310,8 +310,10 @@ TEST_F(HudFight, ReplayAndNextFinishTheirFadeWhenStartedWithTheClockStopped) {
     store.setInt("keygold", 1234);
     rt.clock().setTimeScale(0);
     const veld::Handle<HUDController> first(hud());
-    if (next) hud()->OnClickNext();
-    else hud()->OnClickReplay();
+    if (next)
+      hud()->OnClickNext();
+    else
+      hud()->OnClickReplay();
     EXPECT_EQ(timeScale(), 1.0f);
     ASSERT_TRUE(reloaded(first, 1.5));
     EXPECT_EQ(rt.sceneName(), "GamePlay");
@@ -327,8 +329,8 @@ TEST_F(HudFight, NextGoesOnByTheModeReadWhenPressed) {
     const char* scene;
     std::int32_t nextfightplay;  // -1: not written
   };
-  for (const Case& c : {Case{"fightPlay", "Menu", 1}, Case{"storyPlay", "GamePlay", -1},
-                        Case{"multiplay", "GamePlay", -1}}) {
+  for (const Case& c :
+       {Case{"fightPlay", "Menu", 1}, Case{"storyPlay", "GamePlay", -1}, Case{"multiplay", "GamePlay", -1}}) {
     SCOPED_TRACE(c.mode);
     store.deleteAll();
     fight();

@@ -53,8 +53,7 @@ TEST_F(Moves, MeleeButtonStrikesForItsWindowThenHandsBackByCloseness) {
     EXPECT_TRUE(anim("isMeleeBT"));
     EXPECT_TRUE(boxesOn());
     EXPECT_TRUE(button("btnDame")->object().child(F::ButtonChild::kFlash)->activeSelf());
-    for (const char* b : {"btnSkill1", "btnSkill4", "btnvanC", "btnMetaHuman", "btnDame"})
-      EXPECT_FALSE(usable(b)) << b;
+    for (const char* b : {"btnSkill1", "btnSkill4", "btnvanC", "btnMetaHuman", "btnDame"}) EXPECT_FALSE(usable(b)) << b;
     // A second press during the melee starts no melee but its own end.
     ASSERT_TRUE(tap("btnDame"));
     stillFor(1.3f);
@@ -93,8 +92,8 @@ struct StrikeCase {
 };
 
 TEST_F(Moves, MeleeApproachesToOnePointFourAndStrikesOnlyWithinOnePointTwo) {
-  const std::vector<StrikeCase> cases = {
-      {"opponent stays 1.4 away", 1.4f, false}, {"opponent comes to 1.0", 1.0f, true}};
+  const std::vector<StrikeCase> cases = {{"opponent stays 1.4 away", 1.4f, false},
+                                         {"opponent comes to 1.0", 1.0f, true}};
   for (const StrikeCase& c : cases) {
     SCOPED_TRACE(c.name);
     placeHero(-3);
@@ -149,10 +148,12 @@ TEST_F(Moves, DashRunsUntilPastRangeOrAtAnEdgeAndGivesTheControlsBack) {
     EXPECT_TRUE(anim("isDash"));
     EXPECT_TRUE(heroChild(right ? F::HeroChild::kTrailRight : F::HeroChild::kTrailLeft)->activeSelf());
     EXPECT_FALSE(usable("btnSkill1"));
-    ASSERT_TRUE(runUntil([&] {
-      holdOpponent();
-      return !p->isDash;
-    }, 3));
+    ASSERT_TRUE(runUntil(
+        [&] {
+          holdOpponent();
+          return !p->isDash;
+        },
+        3));
     const float x = p->object().position().x;
     EXPECT_GE(x, c.stopsBetween);
     EXPECT_LE(x, c.andAt);
@@ -183,10 +184,12 @@ TEST_F(Moves, ADashStopsAtTheEdgeMarkerFromEveryStride) {
       placeHero(from);
       placeEnemy(side * 10, 3.5f);  // passed above, within range
       p->DashSkill(true, right);
-      ASSERT_TRUE(runUntil([&] {
-        holdOpponent();
-        return !p->isDash;
-      }, 2));
+      ASSERT_TRUE(runUntil(
+          [&] {
+            holdOpponent();
+            return !p->isDash;
+          },
+          2));
       const float x = std::fabs(p->object().position().x);
       EXPECT_GE(x, 14.2f);
       EXPECT_LE(x, 14.6f);
@@ -388,12 +391,12 @@ TEST_F(Moves, ResetPutsEverySkillDashAndMeleeEffectBack) {
     v->countSkill = v->countDameSkill1 = 7;
     veld::SceneObject* proxy = at("SetCollider");
     proxy->setPosition({3, 3, 0});
-    for (veld::SceneObject* o : {p->objHandLeft->child(0), p->objHandLeft->child(1), p->objHandLeft->child(2),
-                                 p->objHandRight->child(0), p->objHandRight->child(1), p->objHandRight->child(2),
-                                 p->boneDao->child(0), p->boneThan->child(3), p->objCollTieu.get(),
-                                 heroChild(F::HeroChild::kFlashA), heroChild(F::HeroChild::kChargeAura),
-                                 heroChild(F::HeroChild::kTrailRight), heroChild(F::HeroChild::kTrailLeft),
-                                 p->boneBall->child(0)->child(0), p->boneBall->child(1)->child(0)})
+    for (veld::SceneObject* o :
+         {p->objHandLeft->child(0), p->objHandLeft->child(1), p->objHandLeft->child(2), p->objHandRight->child(0),
+          p->objHandRight->child(1), p->objHandRight->child(2), p->boneDao->child(0), p->boneThan->child(3),
+          p->objCollTieu.get(), heroChild(F::HeroChild::kFlashA), heroChild(F::HeroChild::kChargeAura),
+          heroChild(F::HeroChild::kTrailRight), heroChild(F::HeroChild::kTrailLeft), p->boneBall->child(0)->child(0),
+          p->boneBall->child(1)->child(0)})
       o->setActive(true);
     Veldrun::Fight::Show(p->objCollHandL.get(), true);
     Veldrun::Fight::Show(p->objCollLegR.get(), true);
@@ -413,12 +416,12 @@ TEST_F(Moves, ResetPutsEverySkillDashAndMeleeEffectBack) {
     EXPECT_EQ(v->countDameSkill1, 0);
     EXPECT_NEAR(proxy->position().x, -2.67f, 1e-4f);
     EXPECT_NEAR(proxy->position().y, 6.38f, 1e-4f);
-    for (veld::SceneObject* o : {p->objHandLeft->child(0), p->objHandLeft->child(1), p->objHandLeft->child(2),
-                                 p->objHandRight->child(0), p->objHandRight->child(1), p->objHandRight->child(2),
-                                 p->boneDao->child(0), p->boneThan->child(3), p->objCollTieu.get(),
-                                 heroChild(F::HeroChild::kFlashA), heroChild(F::HeroChild::kChargeAura),
-                                 heroChild(F::HeroChild::kTrailRight), heroChild(F::HeroChild::kTrailLeft),
-                                 p->boneBall->child(0)->child(0), p->boneBall->child(1)->child(0)})
+    for (veld::SceneObject* o :
+         {p->objHandLeft->child(0), p->objHandLeft->child(1), p->objHandLeft->child(2), p->objHandRight->child(0),
+          p->objHandRight->child(1), p->objHandRight->child(2), p->boneDao->child(0), p->boneThan->child(3),
+          p->objCollTieu.get(), heroChild(F::HeroChild::kFlashA), heroChild(F::HeroChild::kChargeAura),
+          heroChild(F::HeroChild::kTrailRight), heroChild(F::HeroChild::kTrailLeft), p->boneBall->child(0)->child(0),
+          p->boneBall->child(1)->child(0)})
       EXPECT_FALSE(o->activeSelf()) << o->name();
     EXPECT_TRUE(boxesOff());
     EXPECT_EQ(usable("btnSkill1"), d.skills);

@@ -44,7 +44,7 @@ struct OpponentLoop : OpponentFight {
 
 struct TimelineCase {
   const char* name;
-  float draw;  // every draw of the random source
+  float draw;                      // every draw of the random source
   std::vector<std::string> first;  // the events of the first decision and its cool-down, in order
   // Times of some of them after the battle began.
   std::vector<std::pair<std::string, double>> at;
@@ -78,24 +78,25 @@ TEST_P(DecisionTimeline, EachDecisionFollowsItsDraws) {
 // Draw 0.2: a move (far table "15-30-45-70": outcome 1, down away from the height 4).
 INSTANTIATE_TEST_SUITE_P(
     Draws, DecisionTimeline,
-    ::testing::Values(
-        TimelineCase{"skill 2 then the near wait",
-                     0.55f,
-                     {"PowerSkill_Kestrin 0.2", "state ResetAI", "+isPower", "+randomizeAttack", "Skill_Kestrin 0.2",
-                      "-isPower", "+isSkill", "EndSkill_Kestrin 0.2", "-isSkill", "-randomizeAttack",
-                      "state closeState"},
-                     {{"PowerSkill_Kestrin 0.2", kNearWait},
-                      {"Skill_Kestrin 0.2", kNearWait + 0.775},
-                      {"EndSkill_Kestrin 0.2", kNearWait + 0.775 + 0.3},
-                      {"state closeState", kNearWait + kCoolDown}}},
-        TimelineCase{"the dash reaches the hero and turns into melee",
-                     0.95f,
-                     {"state ResetAI", "+isDashing", "+randomizeAttack", "state meleeState", "-isDashing", "+isDaming",
-                      "state ResetAI", "-isDaming", "-isHit"},
-                     // The dash covers 12.2 - 1.5 units at 23 units/s before the bodies touch.
-                     {{"+isDashing", kNearWait}, {"state meleeState", kNearWait + 10.7 / 23}}},
-        TimelineCase{"a move, then the near wait", 0.2f, {"state ResetAI", "state closeState"},
-                     {{"state ResetAI", kNearWait}, {"state closeState", kNearWait + kCoolDown}}}));
+    ::testing::Values(TimelineCase{"skill 2 then the near wait",
+                                   0.55f,
+                                   {"PowerSkill_Kestrin 0.2", "state ResetAI", "+isPower", "+randomizeAttack",
+                                    "Skill_Kestrin 0.2", "-isPower", "+isSkill", "EndSkill_Kestrin 0.2", "-isSkill",
+                                    "-randomizeAttack", "state closeState"},
+                                   {{"PowerSkill_Kestrin 0.2", kNearWait},
+                                    {"Skill_Kestrin 0.2", kNearWait + 0.775},
+                                    {"EndSkill_Kestrin 0.2", kNearWait + 0.775 + 0.3},
+                                    {"state closeState", kNearWait + kCoolDown}}},
+                      TimelineCase{"the dash reaches the hero and turns into melee",
+                                   0.95f,
+                                   {"state ResetAI", "+isDashing", "+randomizeAttack", "state meleeState", "-isDashing",
+                                    "+isDaming", "state ResetAI", "-isDaming", "-isHit"},
+                                   // The dash covers 12.2 - 1.5 units at 23 units/s before the bodies touch.
+                                   {{"+isDashing", kNearWait}, {"state meleeState", kNearWait + 10.7 / 23}}},
+                      TimelineCase{"a move, then the near wait",
+                                   0.2f,
+                                   {"state ResetAI", "state closeState"},
+                                   {{"state ResetAI", kNearWait}, {"state closeState", kNearWait + kCoolDown}}}));
 
 // After the melee its hit flag is cleared, so the distance check runs again:
 // the cool-down's end (the far wait by the draw 0.95) is replaced at once by
@@ -372,7 +373,7 @@ TEST_F(OpponentLoop, NoDistanceCheckDuringHitStunOrItsMelee) {
 
 struct HitStunCase {
   const char* name;
-  float draw;  // the follow-up draw, weights 50 : 15 : 15 : 20 (and the move's length)
+  float draw;    // the follow-up draw, weights 50 : 15 : 15 : 20 (and the move's length)
   float dx, dy;  // the sign of the move's direction
 };
 
@@ -407,8 +408,7 @@ TEST_P(HitStun, HoldsTheHitPoseThenMovesOnByADraw) {
 
 INSTANTIATE_TEST_SUITE_P(Draws, HitStun,
                          ::testing::Values(HitStunCase{"back, away from the hero", 0.2f, 1, 0},
-                                           HitStunCase{"up", 0.55f, 0, 1},
-                                           HitStunCase{"down", 0.7f, 0, -1},
+                                           HitStunCase{"up", 0.55f, 0, 1}, HitStunCase{"down", 0.7f, 0, -1},
                                            HitStunCase{"forward, toward the hero", 0.9f, -1, 0}));
 
 TEST_F(OpponentLoop, HitStunOfAKnockedOutOpponentShowsItsFall) {
@@ -532,8 +532,8 @@ TEST_F(OpponentLoop, ResetEffectHidesEverySkillEffectAndParksTheProxy) {
   shown.push_back(e->boneEyes->child(0));
   shown.push_back(e->boneHong->child(3));
   for (std::size_t i = 0; i < e->boneBalls->childCount(); ++i) shown.push_back(e->boneBalls->child(i)->child(0));
-  for (std::size_t i : {EnemyChild::kSkillEffect, EnemyChild::kTrailRight, EnemyChild::kTrailLeft, std::size_t{8},
-                        std::size_t{9}})
+  for (std::size_t i :
+       {EnemyChild::kSkillEffect, EnemyChild::kTrailRight, EnemyChild::kTrailLeft, std::size_t{8}, std::size_t{9}})
     shown.push_back(e->object().child(i));
   shown.push_back(e->objColliderTieu.get());
   for (veld::SceneObject* o : shown) o->setActive(true);

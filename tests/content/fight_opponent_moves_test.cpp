@@ -67,9 +67,9 @@ struct MoveCase {
   const char* name;
   Move move;
   veld::Vec2 from, hero;
-  float draw;                     // the uniform draw of the distance: 0 its lower end, 1 its upper end
-  std::optional<veld::Vec2> to;   // none: no move at all
-  float posX, posY;               // the animator's direction of the move that ran last
+  float draw;                       // the uniform draw of the distance: 0 its lower end, 1 its upper end
+  std::optional<veld::Vec2> to;     // none: no move at all
+  float posX, posY;                 // the animator's direction of the move that ran last
   float camX = 0, viewHeight = 10;  // the view: 20 wide around (camX, 0)
 };
 
@@ -148,8 +148,8 @@ INSTANTIATE_TEST_SUITE_P(
         MoveCase{"down and up in a low view", Move::Down, {0, -2}, {-5, -2}, 0, std::nullopt, 0, 0, 0, 7},
         // The view's right edge 1.8 + 0.2 beyond it, the hero 4.5 to its left, past -11.
         MoveCase{"back and forward in a corner", Move::Back, {-11.5f, -2}, {-16, -2}, 0, std::nullopt, 0, 0, -19.5f},
-        MoveCase{"forward and back in a corner", Move::Forward, {-11.5f, -2}, {-16, -2}, 0, std::nullopt, 0, 0,
-                 -19.5f}));
+        MoveCase{
+            "forward and back in a corner", Move::Forward, {-11.5f, -2}, {-16, -2}, 0, std::nullopt, 0, 0, -19.5f}));
 
 // ---------------------------------------------------------------- the movement choice
 
@@ -190,10 +190,22 @@ TEST_P(MovementChoice, DrawsItsTableAndMoves) {
   EXPECT_EQ(e->gotRandom, c.table == Table::Far);
   const veld::Vec3 to = e->posEnemy;
   switch (c.kind) {
-    case Kind::Back: EXPECT_GT(to.x, 2.01f); EXPECT_FLOAT_EQ(to.y, -2); break;
-    case Kind::Forward: EXPECT_LT(to.x, 1.99f); EXPECT_FLOAT_EQ(to.y, -2); break;
-    case Kind::Up: EXPECT_GT(to.y, -1.99f); EXPECT_FLOAT_EQ(to.x, 2); break;
-    case Kind::Down: EXPECT_LT(to.y, -2.01f); EXPECT_FLOAT_EQ(to.x, 2); break;
+    case Kind::Back:
+      EXPECT_GT(to.x, 2.01f);
+      EXPECT_FLOAT_EQ(to.y, -2);
+      break;
+    case Kind::Forward:
+      EXPECT_LT(to.x, 1.99f);
+      EXPECT_FLOAT_EQ(to.y, -2);
+      break;
+    case Kind::Up:
+      EXPECT_GT(to.y, -1.99f);
+      EXPECT_FLOAT_EQ(to.x, 2);
+      break;
+    case Kind::Down:
+      EXPECT_LT(to.y, -2.01f);
+      EXPECT_FLOAT_EQ(to.x, 2);
+      break;
     case Kind::CloseIn:
       EXPECT_FLOAT_EQ(to.x, -3);
       EXPECT_FLOAT_EQ(to.y, -2);
@@ -333,7 +345,7 @@ TEST_P(AttackChoice, PicksBySideAndBand) {
   EXPECT_FALSE(e->anim->getBool(Anim::isHit));
   EXPECT_EQ(e->isDashing, c.act == Act::Dash);
   EXPECT_EQ(moving(), c.act == Act::Back);
-  const char* charge = c.act == Act::Skill1 ? "PowerSkill_Kestrin 0.1"
+  const char* charge = c.act == Act::Skill1   ? "PowerSkill_Kestrin 0.1"
                        : c.act == Act::Skill2 ? "PowerSkill_Kestrin 0.2"
                        : c.act == Act::Skill3 ? "PowerSkill_Kestrin 0.3"
                                               : nullptr;
@@ -351,21 +363,20 @@ TEST_P(AttackChoice, PicksBySideAndBand) {
 
 INSTANTIATE_TEST_SUITE_P(
     Bands, AttackChoice,
-    ::testing::Values(AttackCase{"near, level: dash", true, 0, 0.5f, false, false, 0.1f, Act::Dash},
-                      AttackCase{"near, 1.4 below: dash", true, -1.4f, 0.5f, false, false, 0.1f, Act::Dash},
-                      AttackCase{"near, lower: back", true, -1.45f, 0.5f, false, false, 0.1f, Act::Back},
-                      AttackCase{"near, 2.4 above: dash", true, 2.4f, 0.5f, false, false, 0.1f, Act::Dash},
-                      AttackCase{"near, higher: back", true, 2.45f, 0.5f, false, false, 0.1f, Act::Back},
-                      AttackCase{"far 0: skill 1", false, 0, 0.2f, false, false, 0.1f, Act::Skill1},
-                      AttackCase{"far 1: skill 2", false, 0, 0.6f, false, false, 0.1f, Act::Skill2},
-                      AttackCase{"far 2: skill 3", false, 0, 0.85f, false, false, 0.1f, Act::Skill3},
-                      AttackCase{"far 3 in the band: dash", false, 2.4f, 0.95f, false, false, 0.1f, Act::Dash},
-                      AttackCase{"far 3 out of it: skill 1", false, 3, 0.95f, false, false, 0.1f, Act::Skill1},
-                      AttackCase{"far 1 against Aldrake idle: none", false, 0, 0.6f, true, false, 0.1f, Act::None},
-                      AttackCase{"far 1 against Aldrake's skill 2: skill 1", false, 0, 0.6f, true, true, 0.2f,
-                                 Act::Skill1},
-                      AttackCase{"far 1 against Aldrake's skill 3: skill 2", false, 0, 0.6f, true, true, 0.3f,
-                                 Act::Skill2}));
+    ::testing::Values(
+        AttackCase{"near, level: dash", true, 0, 0.5f, false, false, 0.1f, Act::Dash},
+        AttackCase{"near, 1.4 below: dash", true, -1.4f, 0.5f, false, false, 0.1f, Act::Dash},
+        AttackCase{"near, lower: back", true, -1.45f, 0.5f, false, false, 0.1f, Act::Back},
+        AttackCase{"near, 2.4 above: dash", true, 2.4f, 0.5f, false, false, 0.1f, Act::Dash},
+        AttackCase{"near, higher: back", true, 2.45f, 0.5f, false, false, 0.1f, Act::Back},
+        AttackCase{"far 0: skill 1", false, 0, 0.2f, false, false, 0.1f, Act::Skill1},
+        AttackCase{"far 1: skill 2", false, 0, 0.6f, false, false, 0.1f, Act::Skill2},
+        AttackCase{"far 2: skill 3", false, 0, 0.85f, false, false, 0.1f, Act::Skill3},
+        AttackCase{"far 3 in the band: dash", false, 2.4f, 0.95f, false, false, 0.1f, Act::Dash},
+        AttackCase{"far 3 out of it: skill 1", false, 3, 0.95f, false, false, 0.1f, Act::Skill1},
+        AttackCase{"far 1 against Aldrake idle: none", false, 0, 0.6f, true, false, 0.1f, Act::None},
+        AttackCase{"far 1 against Aldrake's skill 2: skill 1", false, 0, 0.6f, true, true, 0.2f, Act::Skill1},
+        AttackCase{"far 1 against Aldrake's skill 3: skill 2", false, 0, 0.6f, true, true, 0.3f, Act::Skill2}));
 
 TEST_F(OpponentMoves, AttackUnderWayBlocksTheNextAndKeepsTheDecisionDue) {
   held();
@@ -495,15 +506,14 @@ TEST_P(ChargeWait, IsDrawnFromHalfASecondToOne) {
   EXPECT_NEAR(*released - *charged, c.wait, kTol) << timeline.dump();
 }
 
-INSTANTIATE_TEST_SUITE_P(Draws, ChargeWait,
-                         ::testing::Values(
-                             WaitCase{"shortest", EC::Kestrin, "PowerSkill_Kestrin", "Skill_Kestrin", "0.1", 0, 0.5},
-                             WaitCase{"longest", EC::Kestrin, "PowerSkill_Kestrin", "Skill_Kestrin", "0.3", 1, 1.0},
-                             WaitCase{"between", EC::Brovak, "Power_Brovak", "Skill_Brovak", "0.2", 0.5f, 0.75},
-                             WaitCase{"Jinsai's skill 2 always half a second", EC::Jinsai, "Power_Jinsai",
-                                      "Skill_Jinsai", "0.2", 1, 0.5},
-                             WaitCase{"Jinsai's other skills drawn", EC::Jinsai, "Power_Jinsai", "Skill_Jinsai", "0.3",
-                                      1, 1.0}));
+INSTANTIATE_TEST_SUITE_P(
+    Draws, ChargeWait,
+    ::testing::Values(
+        WaitCase{"shortest", EC::Kestrin, "PowerSkill_Kestrin", "Skill_Kestrin", "0.1", 0, 0.5},
+        WaitCase{"longest", EC::Kestrin, "PowerSkill_Kestrin", "Skill_Kestrin", "0.3", 1, 1.0},
+        WaitCase{"between", EC::Brovak, "Power_Brovak", "Skill_Brovak", "0.2", 0.5f, 0.75},
+        WaitCase{"Jinsai's skill 2 always half a second", EC::Jinsai, "Power_Jinsai", "Skill_Jinsai", "0.2", 1, 0.5},
+        WaitCase{"Jinsai's other skills drawn", EC::Jinsai, "Power_Jinsai", "Skill_Jinsai", "0.3", 1, 1.0}));
 
 TEST_F(OpponentMoves, HitDuringTheChargeDropsTheSkill) {
   held();
@@ -569,9 +579,8 @@ TEST_F(OpponentMoves, SkillTextsKeepTheirPointInAnyLocale) {
                                        EnemyView::SkillText(0.3f), EnemyView::SkillText(0.4f)};
   std::setlocale(LC_ALL, saved.c_str());
   EXPECT_EQ(texts, (std::vector<std::string>{"0.1", "0.2", "0.3", "0.4"}));
-  EXPECT_EQ(timeline.names(),
-            (std::vector<std::string>{"PowerSkill_Kestrin 0.3", "+isPower", "Skill_Kestrin 0.3", "-isPower", "+isSkill",
-                                      "EndSkill_Kestrin 0.3", "-isSkill"}));
+  EXPECT_EQ(timeline.names(), (std::vector<std::string>{"PowerSkill_Kestrin 0.3", "+isPower", "Skill_Kestrin 0.3",
+                                                        "-isPower", "+isSkill", "EndSkill_Kestrin 0.3", "-isSkill"}));
 }
 
 }  // namespace

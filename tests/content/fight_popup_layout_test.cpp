@@ -29,12 +29,14 @@ using P = Veldrun::Fight::PopupChild;
 using Data = GlobalData::KEYDATA;
 using GameKey = PlayerConstant::KEYGAME;
 
-constexpr int kPopupFrames = 245;  // the result pop-ups open 2 s of game time after the knockout, at half speed
+constexpr int kPopupFrames = 245;   // the result pop-ups open 2 s of game time after the knockout, at half speed
 constexpr float kPanelMargin = 12;  // the panels' drawn border
 
 struct Box {
   float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-  bool within(const Box& o) const { return x0 >= o.x0 - 0.5f && y0 >= o.y0 - 0.5f && x1 <= o.x1 + 0.5f && y1 <= o.y1 + 0.5f; }
+  bool within(const Box& o) const {
+    return x0 >= o.x0 - 0.5f && y0 >= o.y0 - 0.5f && x1 <= o.x1 + 0.5f && y1 <= o.y1 + 0.5f;
+  }
   bool overlaps(const Box& o) const {
     return std::min(x1, o.x1) - std::max(x0, o.x0) > 0.5f && std::min(y1, o.y1) - std::max(y0, o.y0) > 0.5f;
   }
@@ -70,8 +72,10 @@ struct FightPopups : fight_test::FightScene {
     store.setString(Data::isTut, "false");
     store.setString(GameKey::modeGame, mode);
     store.setInt(GameKey::idHero, 0);
-    if (mode == GameKey::modeFightPlay) store.setInt(GameKey::idBossFightPlay, enemy);
-    else store.setInt(GameKey::idEnemy, enemy);
+    if (mode == GameKey::modeFightPlay)
+      store.setInt(GameKey::idBossFightPlay, enemy);
+    else
+      store.setInt(GameKey::idEnemy, enemy);
     start();
     untilBattle();
   }
@@ -150,39 +154,38 @@ TEST_P(PopupStack, APopUpOpenedOverTheResultsIsOnTopAndTakesTheTap) {
 
 INSTANTIATE_TEST_SUITE_P(
     Results, PopupStack,
-    ::testing::Values(
-        StackCase{"the buy-or-try offer made at the knockout, over the defeat that follows",
-                  [](FightPopups& f) {
-                    f.store.setInt(Data::countLose, 2);
-                    f.store.setInt(Data::countCheckRate, 1);
-                    f.fight(GameKey::modeStoryPlay, 1);
-                    f.koHero();
-                    f.frames(kPopupFrames);
-                  },
-                  "pn_BuyOrTestHeroes", "pn_BuyOrTestHeroes/btnClose", "popup_Lose"},
-        StackCase{"the hero-1 unlock, opened with the victory",
-                  [](FightPopups& f) {
-                    f.store.setInt(Data::countCheckRate, 1);
-                    f.fight(GameKey::modeStoryPlay, 2);
-                    f.koEnemy();
-                    f.frames(kPopupFrames);
-                  },
-                  "popup_UnlockHeroes", "popup_UnlockHeroes/btnClose", "popup_Victory"},
-        StackCase{"the gift box, a second after the victory",
-                  [](FightPopups& f) {
-                    f.store.setInt(Data::countCheckRate, 1);
-                    f.fight(GameKey::modeStoryPlay, 1);
-                    f.koEnemy();
-                    f.frames(kPopupFrames + 70);
-                  },
-                  "pn_GiftBox", "pn_GiftBox/btnClose", "popup_Victory"},
-        StackCase{"the rating prompt, opened before the victory in the same step",
-                  [](FightPopups& f) {
-                    f.fight(GameKey::modeStoryPlay, 1);
-                    f.koEnemy();
-                    f.frames(kPopupFrames);
-                  },
-                  "pn_Rate", "pn_Rate/btnLater", "popup_Victory"}),
+    ::testing::Values(StackCase{"the buy-or-try offer made at the knockout, over the defeat that follows",
+                                [](FightPopups& f) {
+                                  f.store.setInt(Data::countLose, 2);
+                                  f.store.setInt(Data::countCheckRate, 1);
+                                  f.fight(GameKey::modeStoryPlay, 1);
+                                  f.koHero();
+                                  f.frames(kPopupFrames);
+                                },
+                                "pn_BuyOrTestHeroes", "pn_BuyOrTestHeroes/btnClose", "popup_Lose"},
+                      StackCase{"the hero-1 unlock, opened with the victory",
+                                [](FightPopups& f) {
+                                  f.store.setInt(Data::countCheckRate, 1);
+                                  f.fight(GameKey::modeStoryPlay, 2);
+                                  f.koEnemy();
+                                  f.frames(kPopupFrames);
+                                },
+                                "popup_UnlockHeroes", "popup_UnlockHeroes/btnClose", "popup_Victory"},
+                      StackCase{"the gift box, a second after the victory",
+                                [](FightPopups& f) {
+                                  f.store.setInt(Data::countCheckRate, 1);
+                                  f.fight(GameKey::modeStoryPlay, 1);
+                                  f.koEnemy();
+                                  f.frames(kPopupFrames + 70);
+                                },
+                                "pn_GiftBox", "pn_GiftBox/btnClose", "popup_Victory"},
+                      StackCase{"the rating prompt, opened before the victory in the same step",
+                                [](FightPopups& f) {
+                                  f.fight(GameKey::modeStoryPlay, 1);
+                                  f.koEnemy();
+                                  f.frames(kPopupFrames);
+                                },
+                                "pn_Rate", "pn_Rate/btnLater", "popup_Victory"}),
     [](const ::testing::TestParamInfo<StackCase>& i) { return std::to_string(i.index); });
 
 // ---------------------------------------------------------------- layout
@@ -247,7 +250,8 @@ void expectLaidOut(veld::SceneObject& popup) {
     for (std::size_t j = i + 1; j < elements.size(); ++j) {
       const Element &a = elements[i], &b = elements[j];
       if (isAncestor(a.obj, b.obj) || isAncestor(b.obj, a.obj)) continue;
-      EXPECT_FALSE(a.box.overlaps(b.box)) << a.obj->name() << " " << a.box << " covers " << b.obj->name() << " " << b.box;
+      EXPECT_FALSE(a.box.overlaps(b.box))
+          << a.obj->name() << " " << a.box << " covers " << b.obj->name() << " " << b.box;
     }
 }
 
@@ -263,8 +267,7 @@ TEST_F(FightPopups, EveryPopUpsTextFitsItsPanelInEveryState) {
       {"pause", P::kPause, nullptr},
       {"leave", P::kLeave, nullptr},
       {"victory in a story", P::kVictory, results("99999", "99999", "5")},
-      {"victory in the other modes, doubled",
-       P::kVictory,
+      {"victory in the other modes, doubled", P::kVictory,
        [&](FightPopups& f, veld::SceneObject& p) {
          results("99999", "99999", "5")(f, p);
          show(p, "btnNext", false);
@@ -273,15 +276,13 @@ TEST_F(FightPopups, EveryPopUpsTextFitsItsPanelInEveryState) {
          label(p, "txt_GoldMore", "+   99999");
          label(p, "txt_KCMore", "+   5");
        }},
-      {"defeat with its offers",
-       P::kDefeat,
+      {"defeat with its offers", P::kDefeat,
        [](FightPopups&, veld::SceneObject& p) {
          label(p, "vlLose_score", "99999");
          label(p, "vlLose_Gold", "99999");
          show(p, "pn_MakePower", true);
        }},
-      {"defeat with the streak lost",
-       P::kDefeat,
+      {"defeat with the streak lost", P::kDefeat,
        [](FightPopups&, veld::SceneObject& p) {
          show(p, "btnReplay", false);
          show(p, "txtTryAgain", false);
@@ -295,15 +296,13 @@ TEST_F(FightPopups, EveryPopUpsTextFitsItsPanelInEveryState) {
       {"buy or try a hero", P::kBuyOrTry,
        [](FightPopups&, veld::SceneObject& p) { show(p, "HeroPictures/Hero9", true); }},
       {"rating note", P::kRatePopup, nullptr},
-      {"free coins, as the platform fills it",
-       P::kPush,
+      {"free coins, as the platform fills it", P::kPush,
        [](FightPopups& f, veld::SceneObject&) {
          ASSERT_NE(QV_Interface::Current.get(), nullptr);
          QV_Interface::Current->nameAppPush = "Shadow Arena Legends of the Nine Realms";
          f.hud()->OnClickFreeCoins();
        }},
-      {"free coins without a game's name",
-       P::kPush,
+      {"free coins without a game's name", P::kPush,
        [](FightPopups& f, veld::SceneObject&) {
          ASSERT_NE(QV_Interface::Current.get(), nullptr);
          QV_Interface::Current->nameAppPush.clear();
@@ -313,8 +312,7 @@ TEST_F(FightPopups, EveryPopUpsTextFitsItsPanelInEveryState) {
       {"rating prompt", P::kRatePanel, nullptr},
       {"gift box", P::kGiftBox, nullptr},
       {"unlock offer", P::kUnlockHero, nullptr},
-      {"hero unlocked", P::kUnlockHero,
-       [](FightPopups& f, veld::SceneObject&) { f.hud()->UnlockBrovak(1); }},
+      {"hero unlocked", P::kUnlockHero, [](FightPopups& f, veld::SceneObject&) { f.hud()->UnlockBrovak(1); }},
   };
   storyFight(0, 1);
   start();

@@ -46,9 +46,12 @@ struct FightResults : fight_test::FightScene {
     store.setString(Data::isTut, "false");
     store.setString(GameKey::modeGame, mode);
     store.setInt(GameKey::idHero, heroId);
-    if (mode == GameKey::modeFightPlay) store.setInt(GameKey::idBossFightPlay, id);
-    else if (mode == GameKey::modeMultiPlay) store.setInt(GameKey::idBossMultiPlayer, id);
-    else store.setInt(GameKey::idEnemy, id);
+    if (mode == GameKey::modeFightPlay)
+      store.setInt(GameKey::idBossFightPlay, id);
+    else if (mode == GameKey::modeMultiPlay)
+      store.setInt(GameKey::idBossMultiPlayer, id);
+    else
+      store.setInt(GameKey::idEnemy, id);
     battle();
   }
   void story(int id) { fight(GameKey::modeStoryPlay, id); }
@@ -112,7 +115,7 @@ TEST_P(KnockoutClock, HalfSpeedThenThePopupAfterTwoGameSeconds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sides, KnockoutClock,
-                         ::testing::Values(ClockCase{Side::Enemy, 1.0f},  // the victory pop-up restores it
+                         ::testing::Values(ClockCase{Side::Enemy, 1.0f},   // the victory pop-up restores it
                                            ClockCase{Side::Hero, 0.5f}));  // a defeat leaves it slow
 
 TEST_F(FightResults, ChecksDoNothingWhileHealthIsLeftOrTwice) {
@@ -233,8 +236,7 @@ TEST_P(StoryVictory, PaysTheRecordGoldAndAdvancesTheLadder) {
   EXPECT_EQ(saved().getInt(Data::key_gold), 1000 + paid);
 }
 
-INSTANTIATE_TEST_SUITE_P(FirstAndRepeat, StoryVictory,
-                         ::testing::Values(StoryPay{false, true}, StoryPay{true, false}));
+INSTANTIATE_TEST_SUITE_P(FirstAndRepeat, StoryVictory, ::testing::Values(StoryPay{false, true}, StoryPay{true, false}));
 
 struct ModeWin {
   const char* mode;
@@ -369,7 +371,7 @@ TEST_P(MultiplayerDefeat, DropsTheStreakToALowerValue) {
   for (std::uint64_t seed = 1; seed <= 6; ++seed) {
     store.setInt(Data::countWinMultiMode, c.before);
     veld::random().seed(seed);
-    rt.clock().setTimeScale(1);  // as the pop-up layer leaves the last fight
+    rt.clock().setTimeScale(1);            // as the pop-up layer leaves the last fight
     store.setInt(GameKey::countMatch, 0);  // no transformation-trial offer holds the banner
     fight(GameKey::modeMultiPlay, 5);
     koHero();
@@ -758,11 +760,9 @@ INSTANTIATE_TEST_SUITE_P(Ids, OpponentRecord,
                                            FallbackCase{"storyPlay", "idEnemy", 0},
                                            FallbackCase{"storyPlay", "idEnemy", -3},
                                            FallbackCase{"fightPlay", "idBossFP", 0},
-                                           FallbackCase{"fightPlay", nullptr, 0},
-                                           FallbackCase{"multiplay", nullptr, 0},
+                                           FallbackCase{"fightPlay", nullptr, 0}, FallbackCase{"multiplay", nullptr, 0},
                                            FallbackCase{"multiplay", "idBossMultiPlayer", 99},
-                                           FallbackCase{"arcade", "idEnemy", 5},
-                                           FallbackCase{nullptr, "idEnemy", 5}));
+                                           FallbackCase{"arcade", "idEnemy", 5}, FallbackCase{nullptr, "idEnemy", 5}));
 
 TEST_F(FightResults, AStoredOpponentIsUsedWithoutAWarning) {
   store.setString(Data::isTut, "false");
@@ -882,9 +882,9 @@ TEST_P(EnemyFacing, MirrorsExactlyWhileRightOfTheHero) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, EnemyFacing,
-                         ::testing::Values(FacingCase{-6.1f, true, true},   // hero to the left
-                                           FacingCase{9.0f, true, false},   // hero to the right
-                                           FacingCase{6.1f, true, false},   // equal x: unmirrored
+                         ::testing::Values(FacingCase{-6.1f, true, true},    // hero to the left
+                                           FacingCase{9.0f, true, false},    // hero to the right
+                                           FacingCase{6.1f, true, false},    // equal x: unmirrored
                                            FacingCase{9.0f, false, true}));  // may not turn: left as is
 
 TEST_F(FightResults, HeroSetUpFindsItsOpponentAndRegistersFirst) {

@@ -25,7 +25,8 @@ struct Rewards : FightScene {
     ASSERT_NE(QV_Interface::Current.get(), nullptr);
     QV_Interface::Current->ShowVideoAd(id);
     ASSERT_TRUE(runUntil([] { return veld::adNetwork().showing(); }, 2)) << "no video for reward " << id;
-    ASSERT_TRUE(runUntil([] { return !veld::adNetwork().showing(); }, 10)) << "the video for reward " << id << " never closed";
+    ASSERT_TRUE(runUntil([] { return !veld::adNetwork().showing(); }, 10))
+        << "the video for reward " << id << " never closed";
     frames(2);  // the reward is paid on the frame after the close
   }
 };

@@ -57,9 +57,10 @@ TEST_F(Round, ClockHoldsWhileAnythingPausesItButTheLabelIsRewritten) {
     const char* name;
     bool GameView::*flag;
   };
-  const std::vector<Case> cases = {
-      {"trial offer", &GameView::pauseGame}, {"tutorial step", &GameView::isTutorial}, {"ultimate", &GameView::isUltimated},
-      {"battle held", &GameView::battleStarted}};
+  const std::vector<Case> cases = {{"trial offer", &GameView::pauseGame},
+                                   {"tutorial step", &GameView::isTutorial},
+                                   {"ultimate", &GameView::isUltimated},
+                                   {"battle held", &GameView::battleStarted}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const bool set = c.flag != &GameView::battleStarted;

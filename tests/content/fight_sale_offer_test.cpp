@@ -43,9 +43,9 @@ TEST_F(FightSaleOffer, ItChargesThePriceItShowsInEitherCurrency) {
     std::int32_t goldAfter, gemsAfter;
   };
   const std::vector<Case> cases = {
-      {1, 70000, 0, "70000", true, 0, 0},      // 100000 gold, 30 % off
-      {4, 0, 140, "140", true, 0, 0},          // 200 gems: the gem price too is 30 % off
-      {9, 0, 3499, "3500", false, 0, 3499},    // one gem short
+      {1, 70000, 0, "70000", true, 0, 0},    // 100000 gold, 30 % off
+      {4, 0, 140, "140", true, 0, 0},        // 200 gems: the gem price too is 30 % off
+      {9, 0, 3499, "3500", false, 0, 3499},  // one gem short
       {2, 125999, 0, "126000", false, 125999, 0},
   };
   for (const Case& c : cases) {
@@ -71,7 +71,9 @@ TEST_F(FightSaleOffer, ItChargesThePriceItShowsInEitherCurrency) {
       EXPECT_FALSE(saved().hasKey("start_timeSaleHeroes")) << c.hero;
       EXPECT_TRUE(logged("Analytics: Buy Hero " + std::to_string(c.hero - 1) + " Success")) << c.hero;
     } else {
-      EXPECT_EQ(infor(), ShopManager::PaidInGold(ShopManager::HeroPrice(c.hero)) ? "Not Enough Gold !!!" : "Not Enough Diamond !!!") << c.hero;
+      EXPECT_EQ(infor(), ShopManager::PaidInGold(ShopManager::HeroPrice(c.hero)) ? "Not Enough Gold !!!"
+                                                                                 : "Not Enough Diamond !!!")
+          << c.hero;
       EXPECT_TRUE(popup(Pop::kSaleHeroes)->activeSelf()) << c.hero << ": the offer stays";
     }
     if (c.bought && c.hero == 1) {

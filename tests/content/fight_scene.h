@@ -58,7 +58,9 @@ struct FightScene : veld::test::SceneHarness {
   // Seconds of frame time; at time scale s a second of game time takes 1/s of them.
   void seconds(float s) { runFor(s); }
   // Runs until the fight banner has released the battle (fade-in 2 s, banner 2.6 s).
-  void untilBattle() { ASSERT_TRUE(runUntil([&] { return gv() && gv()->battleStarted; }, 10)) << "the battle never started"; }
+  void untilBattle() {
+    ASSERT_TRUE(runUntil([&] { return gv() && gv()->battleStarted; }, 10)) << "the battle never started";
+  }
 
   Veldrun::View::Game::GameView* gv() const { return comp<Veldrun::View::Game::GameView>("GameManager"); }
   HUDController* hud() const { return comp<HUDController>("HUD"); }

@@ -66,28 +66,78 @@ TEST_F(Setup, StoredModeAndIdsPickTheFighters) {
          s.setInt("idHero", 4);
        },
        0, 1, 3, true, false},
-      {"story 1", [](auto& s) { s.setString("isTut", "false"), s.setString("", "storyPlay"), s.setInt("idHero", 2), s.setInt("idEnemy", 1); }, 2, 1, 3, false, false},
+      {"story 1",
+       [](auto& s) {
+         s.setString("isTut", "false"), s.setString("", "storyPlay"), s.setInt("idHero", 2), s.setInt("idEnemy", 1);
+       },
+       2, 1, 3, false, false},
       {"story 14 is opponent object 1 again",
-       [](auto& s) { s.setString("isTut", "FALSE"), s.setString("", "storyPlay"), s.setInt("idHero", 3), s.setInt("idEnemy", 14); },
+       [](auto& s) {
+         s.setString("isTut", "FALSE"), s.setString("", "storyPlay"), s.setInt("idHero", 3), s.setInt("idEnemy", 14);
+       },
        3, 1, 3, false, false},
-      {"story 3", [](auto& s) { s.setString("isTut", "false"), s.setString("", "storyPlay"), s.setInt("idHero", 9), s.setInt("idEnemy", 3); }, 9, 9, 9, false, false},
-      {"story 11", [](auto& s) { s.setString("isTut", "false"), s.setString("", "storyPlay"), s.setInt("idHero", 1), s.setInt("idEnemy", 11); }, 1, 3, 0, false, false},
-      {"story 17", [](auto& s) { s.setString("isTut", "false"), s.setString("", "storyPlay"), s.setInt("idHero", 1), s.setInt("idEnemy", 17); }, 1, 2, 6, false, false},
-      {"story 20", [](auto& s) { s.setString("isTut", "false"), s.setString("", "storyPlay"), s.setInt("idHero", 1), s.setInt("idEnemy", 20); }, 1, 7, 2, false, false},
-      {"fight mode 10", [](auto& s) { s.setString("isTut", "maybe"), s.setString("", "fightPlay"), s.setInt("idHero", 5), s.setInt("idBossFP", 10); }, 5, 2, 6, false, false},
-      {"multiplayer 8", [](auto& s) { s.setString("isTut", "false"), s.setString("", "multiplay"), s.setInt("idHero", 6), s.setInt("idBossMultiPlayer", 8); }, 6, 4, 4, false, false},
+      {"story 3",
+       [](auto& s) {
+         s.setString("isTut", "false"), s.setString("", "storyPlay"), s.setInt("idHero", 9), s.setInt("idEnemy", 3);
+       },
+       9, 9, 9, false, false},
+      {"story 11",
+       [](auto& s) {
+         s.setString("isTut", "false"), s.setString("", "storyPlay"), s.setInt("idHero", 1), s.setInt("idEnemy", 11);
+       },
+       1, 3, 0, false, false},
+      {"story 17",
+       [](auto& s) {
+         s.setString("isTut", "false"), s.setString("", "storyPlay"), s.setInt("idHero", 1), s.setInt("idEnemy", 17);
+       },
+       1, 2, 6, false, false},
+      {"story 20",
+       [](auto& s) {
+         s.setString("isTut", "false"), s.setString("", "storyPlay"), s.setInt("idHero", 1), s.setInt("idEnemy", 20);
+       },
+       1, 7, 2, false, false},
+      {"fight mode 10",
+       [](auto& s) {
+         s.setString("isTut", "maybe"), s.setString("", "fightPlay"), s.setInt("idHero", 5), s.setInt("idBossFP", 10);
+       },
+       5, 2, 6, false, false},
+      {"multiplayer 8",
+       [](auto& s) {
+         s.setString("isTut", "false"), s.setString("", "multiplay"), s.setInt("idHero", 6),
+             s.setInt("idBossMultiPlayer", 8);
+       },
+       6, 4, 4, false, false},
       {"hero trial shows the offered hero",
-       [](auto& s) { s.setString("isTut", "false"), s.setString("", "storyPlay"), s.setInt("idHero", 1), s.setInt("idEnemy", 2), s.setInt("isTestedHeroes", 1), s.setInt("idheroGift", 8); },
+       [](auto& s) {
+         s.setString("isTut", "false"), s.setString("", "storyPlay"), s.setInt("idHero", 1), s.setInt("idEnemy", 2),
+             s.setInt("isTestedHeroes", 1), s.setInt("idheroGift", 8);
+       },
        8, 0, 1, false, false},
       // No opponent for the mode and id: the first opponent stands in.
       {"fight mode without an id",
-       [](auto& s) { s.setString("isTut", "false"), s.setString("", "fightPlay"), s.setInt("idHero", 2), s.setInt("idBossFP", 0); },
+       [](auto& s) {
+         s.setString("isTut", "false"), s.setString("", "fightPlay"), s.setInt("idHero", 2), s.setInt("idBossFP", 0);
+       },
        2, 1, 3, false, true},
-      {"story 21", [](auto& s) { s.setString("isTut", "false"), s.setString("", "storyPlay"), s.setInt("idHero", 2), s.setInt("idEnemy", 21); }, 2, 1, 3, false, true},
-      {"unknown mode", [](auto& s) { s.setString("isTut", "false"), s.setString("", "arcade"), s.setInt("idHero", 2), s.setInt("idEnemy", 5); }, 2, 1, 3, false, true},
+      {"story 21",
+       [](auto& s) {
+         s.setString("isTut", "false"), s.setString("", "storyPlay"), s.setInt("idHero", 2), s.setInt("idEnemy", 21);
+       },
+       2, 1, 3, false, true},
+      {"unknown mode",
+       [](auto& s) {
+         s.setString("isTut", "false"), s.setString("", "arcade"), s.setInt("idHero", 2), s.setInt("idEnemy", 5);
+       },
+       2, 1, 3, false, true},
       // No hero id outside the tutorial plays hero 0.
-      {"no hero id", [](auto& s) { s.setString("isTut", "false"), s.setString("", "storyPlay"), s.setInt("idEnemy", 5); }, 0, 6, 5, false, false},
-      {"hero id out of range", [](auto& s) { s.setString("isTut", "false"), s.setString("", "storyPlay"), s.setInt("idHero", 12), s.setInt("idEnemy", 5); }, 0, 6, 5, false, true},
+      {"no hero id",
+       [](auto& s) { s.setString("isTut", "false"), s.setString("", "storyPlay"), s.setInt("idEnemy", 5); }, 0, 6, 5,
+       false, false},
+      {"hero id out of range",
+       [](auto& s) {
+         s.setString("isTut", "false"), s.setString("", "storyPlay"), s.setInt("idHero", 12), s.setInt("idEnemy", 5);
+       },
+       0, 6, 5, false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -193,8 +243,14 @@ TEST_F(Setup, EquippedEmblemRaisesTheHeroStats) {
     Stats want = base;
     const ItemEquip r = service.getItemEquipById(slot + 1);
     switch (slot) {
-      case 0: want.mana = pct(base.mana, r.value1), want.melee = pct(base.melee, r.value2), want.spell = pct(base.spell, r.value3); break;
-      case 1: want.health = pct(base.health, r.value1), want.armor = pct(base.armor, r.value2), want.resist = pct(base.resist, r.value3); break;
+      case 0:
+        want.mana = pct(base.mana, r.value1), want.melee = pct(base.melee, r.value2),
+        want.spell = pct(base.spell, r.value3);
+        break;
+      case 1:
+        want.health = pct(base.health, r.value1), want.armor = pct(base.armor, r.value2),
+        want.resist = pct(base.resist, r.value3);
+        break;
       case 2: want.mana = pct(base.mana, r.value1), want.armor = pct(base.armor, r.value2); break;
       case 3: want.health = pct(base.health, r.value1), want.resist = pct(base.resist, r.value2); break;
       case 4: want.health = pct(base.health, r.value1), want.melee = pct(base.melee, r.value2); break;
@@ -215,8 +271,10 @@ TEST_F(Setup, EquippedEmblemRaisesTheHeroStats) {
     EXPECT_FLOAT_EQ(gv()->healthPLFirst, healthFirst);
     const auto* shown = hero()->obj_ItemEquip->getComponent<veld::SpriteRenderer>();
     ASSERT_NE(shown, nullptr);
-    if (slot >= 0 && slot <= 7) EXPECT_EQ(shown->sprite(), gv()->lstIconsEquip[static_cast<std::size_t>(slot)]);
-    else EXPECT_EQ(shown->sprite(), plainPicture);
+    if (slot >= 0 && slot <= 7)
+      EXPECT_EQ(shown->sprite(), gv()->lstIconsEquip[static_cast<std::size_t>(slot)]);
+    else
+      EXPECT_EQ(shown->sprite(), plainPicture);
   }
 }
 

@@ -22,7 +22,7 @@ using fight_test::HeroFight;
 using veld::test::PrintTo;
 using Tut = GlobalData::InforTut;
 
-const char* const kControls[] = {"btnSkill1", "btnSkill2", "btnSkill3", "btnSkill4",
+const char* const kControls[] = {"btnSkill1", "btnSkill2", "btnSkill3",   "btnSkill4",
                                  "btnDame",   "btnvanC",   "btnMetaHuman"};
 
 struct StepCase {
@@ -210,8 +210,7 @@ TEST_F(TransformMarks, TheFirstTransformationsMarksAndTheLessonItCloses) {
     v->OnMetaHumanClick();
     EXPECT_FLOAT_EQ(p->Mana, 70);
     EXPECT_EQ(store.hasKey("firstTransform"), c.firstTransformStored || c.hasFirstTransform);
-    EXPECT_EQ(c.firstLoseAfter < 0 ? !store.hasKey("firstLose") : store.getInt("firstLose") == c.firstLoseAfter,
-              true);
+    EXPECT_EQ(c.firstLoseAfter < 0 ? !store.hasKey("firstLose") : store.getInt("firstLose") == c.firstLoseAfter, true);
     if (c.lessonClosed) {
       EXPECT_FALSE(v->isTutorial);
       EXPECT_FALSE(v->imgChe->object().activeSelf());

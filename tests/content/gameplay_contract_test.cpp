@@ -109,13 +109,19 @@ struct Expect {
 
 std::vector<Expect> sceneTable() {
   std::vector<Expect> t = {
-      {"GameManager", {{"GameView", has<GameView>()}, {"RandomByWeight", has<RandomByWeight>()},
-                       {"SoundSource", has<veld::SoundSource>()}}},
-      {"HUD", {{"HUDController", has<HUDController>()}, {"CanvasGroup", has<veld::CanvasGroup>()},
-               {"SoundSource", has<veld::SoundSource>()}}},
+      {"GameManager",
+       {{"GameView", has<GameView>()},
+        {"RandomByWeight", has<RandomByWeight>()},
+        {"SoundSource", has<veld::SoundSource>()}}},
+      {"HUD",
+       {{"HUDController", has<HUDController>()},
+        {"CanvasGroup", has<veld::CanvasGroup>()},
+        {"SoundSource", has<veld::SoundSource>()}}},
       {"Canvas", {{"Canvas", has<veld::Canvas>()}}},
-      {"Main Camera", {{"Camera", has<veld::Camera>()}, {"DualObjectCamera", has<DualObjectCamera>()},
-                       {"9 children", atLeastChildren(9)}}},
+      {"Main Camera",
+       {{"Camera", has<veld::Camera>()},
+        {"DualObjectCamera", has<DualObjectCamera>()},
+        {"9 children", atLeastChildren(9)}}},
       {"Main Camera/#4", {{"bottom marker", [](const veld::SceneObject&) { return true; }}}},
       {"Main Camera/#5", {{"top marker", [](const veld::SceneObject&) { return true; }}}},
       {"Main Camera/#8", {{"hidden overlay", hidden()}, {"SpriteRenderer", has<veld::SpriteRenderer>()}}},
@@ -129,10 +135,10 @@ std::vector<Expect> sceneTable() {
       {"Sound_Enemy2", {{"ListSound", has<ListSound>()}, {"SoundSource", has<veld::SoundSource>()}}},
       {"Platform", {{"QV_Interface", has<QV_Interface>()}, {"QV_Ad", has<QV_Ad>()}}},
       {"SkillPlayer_Manager", {}},
-      {"SetCollider", {{"CircleCollider", has<veld::CircleCollider>()}, {"trigger", trigger(true)},
-                       {"Body", has<veld::Body>()}}},
-      {"SetColliderEnemy", {{"CircleCollider", has<veld::CircleCollider>()}, {"trigger", trigger(true)},
-                            {"Body", has<veld::Body>()}}},
+      {"SetCollider",
+       {{"CircleCollider", has<veld::CircleCollider>()}, {"trigger", trigger(true)}, {"Body", has<veld::Body>()}}},
+      {"SetColliderEnemy",
+       {{"CircleCollider", has<veld::CircleCollider>()}, {"trigger", trigger(true)}, {"Body", has<veld::Body>()}}},
       {"ListPlayer", {{"10 heroes", children(10)}}},
       {"ListEnemy", {{"10 opponents", children(10)}}},
       {"ListEffect", {{"ListEffect", has<ListEffect>()}}},
@@ -141,8 +147,11 @@ std::vector<Expect> sceneTable() {
       {"MusicController", {{"MusicChange", has<MusicChange>()}, {"SoundSource", has<veld::SoundSource>()}}},
       {"Joystick", {{"Joystick", has<veld::Joystick>()}}},
       {"OutOfMana", {{"SoundSource", has<veld::SoundSource>()}, {"hidden", hidden()}}},
-      {"Banner", {{"BannerController", has<BannerController>()}, {"Animator", has<veld::Animator>()},
-                  {"art child 1", atLeastChildren(2)}, {"hidden", hidden()}}},
+      {"Banner",
+       {{"BannerController", has<BannerController>()},
+        {"Animator", has<veld::Animator>()},
+        {"art child 1", atLeastChildren(2)},
+        {"hidden", hidden()}}},
       {"pn_POPUP", {{"14 pop-ups", children(14)}, {"hidden", hidden()}}},
       {"pn_POPUP/#2", {{"victory children 12-14", children(15)}}},
       {"pn_POPUP/#3", {{"defeat children 8-10", atLeastChildren(11)}}},
@@ -162,7 +171,8 @@ std::vector<Expect> sceneTable() {
     t.push_back({b, {{"Button", has<veld::Button>()}, {"HoldTrigger", has<veld::HoldTrigger>()}}});
     t.push_back({std::string(b) + "/#0", {{"lock", radialFill()}, {"hidden", hidden()}}});
   }
-  for (const char* b : {"btnSkill2", "btnSkill3"}) t.push_back({std::string(b) + "/#1", {{"Button", has<veld::Button>()}}});
+  for (const char* b : {"btnSkill2", "btnSkill3"})
+    t.push_back({std::string(b) + "/#1", {{"Button", has<veld::Button>()}}});
   for (const char* b : {"btnSkill4", "btnMetaHuman"}) {
     t.push_back({b, {{"Button", has<veld::Button>()}}});
     t.push_back({std::string(b) + "/#0", {{"lock", radialFill()}, {"hidden", hidden()}}});
@@ -172,7 +182,8 @@ std::vector<Expect> sceneTable() {
     t.push_back({b, {{"filled bar", barFill()}}});
   for (int k = 0; k < 4; ++k)
     t.push_back({"EffMap/#" + std::to_string(k), {{"particles", [](const veld::SceneObject& o) {
-                                                     return o.getComponentInChildren<veld::ParticleSystem>(true) != nullptr;
+                                                     return o.getComponentInChildren<veld::ParticleSystem>(true) !=
+                                                            nullptr;
                                                    }}}});
   for (int i = 0; i < 14; ++i) t.push_back({"pn_POPUP/#" + std::to_string(i), {{"hidden", hidden()}}});
   return t;
@@ -343,8 +354,8 @@ TEST_F(GamePlayScene, FighterAnimatorPlaysTheStateOfEachParameter) {
       {{"isHit", "isMove", "isSkill"}, {}, "Hit"},
       {{"isDie", "isHit"}, {}, "Die"},
   };
-  const char* allBools[] = {"isMove", "isHit", "isMelee", "isPower", "isDash", "isSkill", "isRestoreMana",
-                            "isMetaHuman", "isMeleeBT", "isBlock", "isDie"};
+  const char* allBools[] = {"isMove",        "isHit",       "isMelee",   "isPower", "isDash", "isSkill",
+                            "isRestoreMana", "isMetaHuman", "isMeleeBT", "isBlock", "isDie"};
   for (const char* list : {"ListPlayer/#0", "ListEnemy/#1"}) {
     auto* anim = at(list)->getComponent<veld::Animator>();
     for (const AnimRow& row : rows) {
@@ -400,15 +411,28 @@ TEST_F(GamePlayScene, FightComponentsAreLinked) {
   const HUDController* hud = at("HUD")->getComponent<HUDController>();
   ASSERT_TRUE(gv && hud);
   const std::vector<Link> links = {
-      {"cameraMain/cam", [](const GameView& g, const HUDController&) { return g.cameraMain && g.cam && g.cameraMain->childCount() >= 9; }},
-      {"avatars", [](const GameView& g, const HUDController&) { return g.img_AvtPlayer && g.img_AvtEnemy && g.lstIconsChar.size() == 10; }},
-      {"round marks", [](const GameView& g, const HUDController&) {
-         return g.winPlayer.size() == 2 && g.winEnemy.size() == 2 && g.winPlayer[1] && g.winEnemy[1] && g.WinOnOff.size() >= 2;
+      {"cameraMain/cam", [](const GameView& g,
+                            const HUDController&) { return g.cameraMain && g.cam && g.cameraMain->childCount() >= 9; }},
+      {"avatars",
+       [](const GameView& g, const HUDController&) {
+         return g.img_AvtPlayer && g.img_AvtEnemy && g.lstIconsChar.size() == 10;
+       }},
+      {"round marks",
+       [](const GameView& g, const HUDController&) {
+         return g.winPlayer.size() == 2 && g.winEnemy.size() == 2 && g.winPlayer[1] && g.winEnemy[1] &&
+                g.WinOnOff.size() >= 2;
        }},
       {"emblems", [](const GameView& g, const HUDController&) { return g.lstIconsEquip.size() == 8; }},
-      {"sounds", [](const GameView& g, const HUDController&) { return g.soundManager && g.soundManager->getComponent<ListSound>() && g.audio; }},
-      {"aiming", [](const GameView& g, const HUDController&) { return g.toaDoSkill && g.toaDoSkill->child(0) && g.toaDoSkill->child(0)->childCount() == 12; }},
-      {"arena", [](const GameView& g, const HUDController&) { return g.bg.size() == 3 && g.bg[0] && g.bg[1] && g.bg[2] && g.effMap; }},
+      {"sounds",
+       [](const GameView& g, const HUDController&) {
+         return g.soundManager && g.soundManager->getComponent<ListSound>() && g.audio;
+       }},
+      {"aiming",
+       [](const GameView& g, const HUDController&) {
+         return g.toaDoSkill && g.toaDoSkill->child(0) && g.toaDoSkill->child(0)->childCount() == 12;
+       }},
+      {"arena", [](const GameView& g,
+                   const HUDController&) { return g.bg.size() == 3 && g.bg[0] && g.bg[1] && g.bg[2] && g.effMap; }},
   };
   for (const Link& l : links) EXPECT_TRUE(l.present(*gv, *hud)) << l.name;
   // Both containers are one object: the not-enough-gold pop-up is child 5 of each.
@@ -478,8 +502,7 @@ TEST_F(GamePlayScene, ChildrenSitAtTheIndicesTheFightReads) {
   };
   for (const char* b : {"btnSkill1", "btnSkill2", "btnSkill3"}) rows.push_back({b, F::ButtonChild::kLock, "Lock"});
   for (const char* b : {"btnSkill2", "btnSkill3"}) rows.push_back({b, F::ButtonChild::kBuyTag, "BuyTag"});
-  for (int a = 1; a <= 4; ++a)
-    rows.push_back({"EffMap", F::EffMapChild::OfArena(a), "Arena" + std::to_string(a)});
+  for (int a = 1; a <= 4; ++a) rows.push_back({"EffMap", F::EffMapChild::OfArena(a), "Arena" + std::to_string(a)});
   for (const char* list : {"ListPlayer", "ListEnemy"})
     for (int k = 0; k < 10; ++k) {
       const std::string f = std::string(list) + "/#" + std::to_string(k);
@@ -529,23 +552,29 @@ struct WhoFights {
 
 TEST_F(GamePlayScene, EveryFightPartReadsTheSetUpsHero) {
   const std::vector<WhoFights> rows = {
-      {"tutorial with a stored hero", [](veld::PreferenceStore& s) {
+      {"tutorial with a stored hero",
+       [](veld::PreferenceStore& s) {
          s.setString("isTut", "true");
          s.setInt("idHero", 4);
-       }, 0, 4, false},
-      {"hero trial", [](veld::PreferenceStore& s) {
+       },
+       0, 4, false},
+      {"hero trial",
+       [](veld::PreferenceStore& s) {
          s.setString("isTut", "false");
          s.setString("", "storyPlay");
          s.setInt("idHero", 2);
          s.setInt("isTestedHeroes", 1);
          s.setInt("idheroGift", 6);
-       }, 6, 2, true},
-      {"unknown hero", [](veld::PreferenceStore& s) {
+       },
+       6, 2, true},
+      {"unknown hero",
+       [](veld::PreferenceStore& s) {
          s.setString("isTut", "false");
          s.setString("", "fightPlay");
          s.setInt("idHero", 42);
          s.setInt("idBossFP", 3);
-       }, 0, 42, false},
+       },
+       0, 42, false},
   };
   for (const WhoFights& row : rows) {
     SCOPED_TRACE(row.name);
@@ -613,7 +642,8 @@ TEST_F(GamePlayScene, FightersMeetWallsEachOtherAndHitBoxes) {
     enemy->setActive(true);
     if (row.heroHitBoxes) {
       auto* v = hero->getComponent<PlayerView>();
-      for (const auto* box : {&v->objCollHandL, &v->objCollHandR, &v->objCollLegL, &v->objCollLegR}) (*box)->setActive(true);
+      for (const auto* box : {&v->objCollHandL, &v->objCollHandR, &v->objCollLegL, &v->objCollLegR})
+        (*box)->setActive(true);
     }
     frames(10);
     if (*row.heroSees) {
@@ -707,19 +737,22 @@ struct StoredStart {
 TEST_F(GamePlayScene, RunsTwoSecondsWithoutAnErrorLine) {
   const std::vector<StoredStart> starts = {
       {"first start (tutorial)", [](veld::PreferenceStore&) {}},
-      {"story", [](veld::PreferenceStore& s) {
+      {"story",
+       [](veld::PreferenceStore& s) {
          s.setString("isTut", "false");
          s.setString("", "storyPlay");
          s.setInt("idHero", 4);
          s.setInt("idEnemy", 14);
        }},
-      {"fight mode", [](veld::PreferenceStore& s) {
+      {"fight mode",
+       [](veld::PreferenceStore& s) {
          s.setString("isTut", "false");
          s.setString("", "fightPlay");
          s.setInt("idHero", 9);
          s.setInt("idBossFP", 7);
        }},
-      {"multiplayer", [](veld::PreferenceStore& s) {
+      {"multiplayer",
+       [](veld::PreferenceStore& s) {
          s.setString("isTut", "false");
          s.setString("", "multiplay");
          s.setInt("idHero", 2);
@@ -741,8 +774,8 @@ TEST_F(GamePlayScene, RunsTwoSecondsWithoutAnErrorLine) {
 TEST_F(GamePlayScene, EveryHeroRigHasTheStatesSpritesAndHooksItsPlayReaches) {
   load();
   // Walk, dash, melee, charge, release, transform, hit, die.
-  const char* states[] = {"Run", "WalkBack", "Dash", "Melee", "MeleeBT", "Power", "PowerHeavy", "PowerDash",
-                          "RestoreMana", "Skill", "MetaHuman", "Hit", "Die"};
+  const char* states[] = {"Run",       "WalkBack",    "Dash",  "Melee",     "MeleeBT", "Power", "PowerHeavy",
+                          "PowerDash", "RestoreMana", "Skill", "MetaHuman", "Hit",     "Die"};
   for (int id = 0; id < 10; ++id) {
     const std::string where = "ListPlayer/#" + std::to_string(id);
     veld::SceneObject* f = at(where);

@@ -94,8 +94,11 @@ std::vector<Expect> sceneTable() {
       {"soundChar", {{"SoundMenuList", has<SoundMenuList>()}, {"SoundSource", has<veld::SoundSource>()}}},
       {"bg", {{"SpriteRenderer", has<veld::SpriteRenderer>()}}},
       {"Canvas", {{"Canvas", has<veld::Canvas>()}}},
-      {"loading", {{"HudLoadingScreen", has<HudLoadingScreen>()}, {"HeroItem", has<HeroItem>()},
-                   {"children", children(CurtainChild::kCount)}, {"shown at start", shownSelf()}}},
+      {"loading",
+       {{"HudLoadingScreen", has<HudLoadingScreen>()},
+        {"HeroItem", has<HeroItem>()},
+        {"children", children(CurtainChild::kCount)},
+        {"shown at start", shownSelf()}}},
       {"loading/#4", {{"hidden", hidden()}}},
       {"pn_Main", {{"HUDMain", has<HUDMain>()}, {"hidden", hidden()}, {"children", children(MainPanelChild::kCount)}}},
       {"pn_selectHero", {{"HUDSelectHero", has<HUDSelectHero>()}, {"hidden", hidden()}}},
@@ -105,19 +108,22 @@ std::vector<Expect> sceneTable() {
       {"BossScroll", {{"ScrollView", has<veld::ScrollView>()}}},
       {"gridBossInStory", {{"20 icons", children(static_cast<std::size_t>(kStoryOpponents))}}},
       {"pn_InforBoss", {{"children", children(InfoBossChild::kCount)}}},
-      {"pn_Popup", {{"children", children(PopupChild::kCount)}, {"SoundSource", has<veld::SoundSource>()},
-                    {"shown", shownSelf()}}},
+      {"pn_Popup",
+       {{"children", children(PopupChild::kCount)}, {"SoundSource", has<veld::SoundSource>()}, {"shown", shownSelf()}}},
       {"pn_ShowHang", {{"SoundSource", has<veld::SoundSource>()}, {"children", children(ShowHangChild::kCount)}}},
       {"PopupMessage", {{"children", children(MessageChild::kCount)}}},
-      {"pn_runSetting", {{"Animator", has<veld::Animator>()}, {"CanvasGroup", has<veld::CanvasGroup>()}, {"hidden", hidden()}}},
+      {"pn_runSetting",
+       {{"Animator", has<veld::Animator>()}, {"CanvasGroup", has<veld::CanvasGroup>()}, {"hidden", hidden()}}},
       {"SettingRoot/#0", {{"hidden", hidden()}}},
       {"btnSetting", {{"Image", has<veld::Image>()}, {"Button", has<veld::Button>()}}},
       {"formGift", {{"FormGift", has<FormGift>()}, {"hidden", hidden()}}},
       {"img_loadScene", {{"Image", has<veld::Image>()}, {"hidden", hidden()}}},
-      {"img_loadingbar", {{"filled", [](const veld::SceneObject& o) {
-                             const auto* i = o.getComponent<veld::Image>();
-                             return i && i->fillMethod == veld::FillMethod::Horizontal;
-                           }}}},
+      {"img_loadingbar",
+       {{"filled",
+         [](const veld::SceneObject& o) {
+           const auto* i = o.getComponent<veld::Image>();
+           return i && i->fillMethod == veld::FillMethod::Horizontal;
+         }}}},
       {"txt_percentLoading", {{"Text", has<veld::Text>()}}},
       {"shop_manager", {{"children", children(ShowcaseStageChild::kCount)}, {"hidden", hidden()}}},
       {"shop_manager/#3", {{"10 figures", children(10)}}},
@@ -136,8 +142,10 @@ std::vector<Expect> sceneTable() {
       {"Zone_coll_down", {{"tag", tagged("coll_down")}, {"trigger", trigger()}}},
       {"pn_Equip2", {{"hidden", hidden()}}},
       {"objSpinWheel", {{"children", atLeast(WheelPanelChild::kCount)}, {"SoundSource", has<veld::SoundSource>()}}},
-      {"objSpinWheel/#3", {{"RandomByWeight", has<RandomByWeight>()}, {"SoundSource", has<veld::SoundSource>()},
-                           {"10 segments", children(static_cast<std::size_t>(kWheelSlots))}}},
+      {"objSpinWheel/#3",
+       {{"RandomByWeight", has<RandomByWeight>()},
+        {"SoundSource", has<veld::SoundSource>()},
+        {"10 segments", children(static_cast<std::size_t>(kWheelSlots))}}},
       {"pn_ShowGift", {{"prizes and the last", children(static_cast<std::size_t>(kWheelSlots) + 1)}}},
       {"formWatchAds", {{"hidden", hidden()}}},
       {"formRate", {{"hidden", hidden()}}},
@@ -163,11 +171,14 @@ std::vector<Expect> sceneTable() {
     t.push_back({icon + "/#6", {{"frame hidden", hidden()}}});
   }
   for (int c = 0; c < kFightCells; ++c)
-    t.push_back({"fightPlay_Grid/#" + std::to_string(c), {{"trigger", trigger()}, {"looks", children(FightCellChild::kCount)}}});
+    t.push_back({"fightPlay_Grid/#" + std::to_string(c),
+                 {{"trigger", trigger()}, {"looks", children(FightCellChild::kCount)}}});
   for (int s = 1; s <= kWheelSlots; ++s)
-    t.push_back({"objSpinWheel/#3/#" + std::to_string(s - 1) + "/Hit", {{"itemWheel", tagged("itemWheel")}, {"trigger", trigger()}}});
+    t.push_back({"objSpinWheel/#3/#" + std::to_string(s - 1) + "/Hit",
+                 {{"itemWheel", tagged("itemWheel")}, {"trigger", trigger()}}});
   for (int h = 0; h < 10; ++h) {
-    t.push_back({"listIcon/#" + std::to_string(h), {{"trigger", trigger()}, {"children", children(RingIconChild::kCount)}}});
+    t.push_back(
+        {"listIcon/#" + std::to_string(h), {{"trigger", trigger()}, {"children", children(RingIconChild::kCount)}}});
     t.push_back({"gridHeroes/#" + std::to_string(h), {{"children", atLeast(HeroGridChild::kCount)}}});
     t.push_back({"grid_ListAniHeroes/#" + std::to_string(h), {{"Skeleton", has<veld::Skeleton>()}}});
     t.push_back({"shop_manager/#3/#" + std::to_string(h), {{"Skeleton", has<veld::Skeleton>()}, {"hidden", hidden()}}});
@@ -296,7 +307,8 @@ TEST_F(MenuContract, ChildrenSitAtTheIndicesTheMenuReads) {
     rows.push_back({cell, FightCellChild::kUnlitA, "UnlitA"});
     rows.push_back({cell, FightCellChild::kLitC, "LitC"});
   }
-  for (int i = 0; i < kWheelSlots; ++i) rows.push_back({"pn_ShowGift", static_cast<std::size_t>(i), "Prize" + std::to_string(i)});
+  for (int i = 0; i < kWheelSlots; ++i)
+    rows.push_back({"pn_ShowGift", static_cast<std::size_t>(i), "Prize" + std::to_string(i)});
   for (const ChildRow& r : rows) {
     const veld::SceneObject* parent = at(r.parent);
     ASSERT_NE(parent, nullptr) << r.parent;
@@ -313,7 +325,8 @@ TEST_F(MenuContract, NumberedNamesReadBackAsTheirIndex) {
   for (int k = 0; k < kStoryOpponents; ++k)
     EXPECT_EQ(HUDMenu::IconIndexOfName(at("gridBossInStory/#" + std::to_string(k))->name()), k);
   for (int h = 0; h < 10; ++h) EXPECT_EQ(at("listIcon/#" + std::to_string(h))->name()[4], '0' + h);
-  for (int s = 1; s <= kWheelSlots; ++s) EXPECT_EQ(at("objSpinWheel/#3/#" + std::to_string(s - 1))->name(), std::to_string(s));
+  for (int s = 1; s <= kWheelSlots; ++s)
+    EXPECT_EQ(at("objSpinWheel/#3/#" + std::to_string(s - 1))->name(), std::to_string(s));
 }
 
 // Every link a menu component declares resolves to an object of the wanted
@@ -332,9 +345,9 @@ TEST_F(MenuContract, EveryDeclaredLinkHoldsWhatItsPathNames) {
     }
     return true;
   });
-  for (std::string_view type : {HUDMenu::kTypeName, HUDMain::kTypeName, HudLoadingScreen::kTypeName,
-                                HUDSelectHero::kTypeName, HeroItem::kTypeName, ShopManager::kTypeName,
-                                BossSelect::kTypeName, FormGift::kTypeName})
+  for (std::string_view type :
+       {HUDMenu::kTypeName, HUDMain::kTypeName, HudLoadingScreen::kTypeName, HUDSelectHero::kTypeName,
+        HeroItem::kTypeName, ShopManager::kTypeName, BossSelect::kTypeName, FormGift::kTypeName})
     EXPECT_NE(std::find(withTable.begin(), withTable.end(), type), withTable.end()) << type;
 }
 
@@ -387,14 +400,15 @@ TEST_F(MenuContract, EverySpriteAndClipTheMenuNamesIsPackaged) {
   load();
   const HUDMenu* m = menu();
   std::vector<std::string> sprites;
-  for (const auto* list : {&m->lstSpriHeros, &m->lstIconHeros, &m->listSprIdle, &m->lstImgBtnMode, &m->lstSpriSound,
-                           &m->lstSprMusic})
+  for (const auto* list :
+       {&m->lstSpriHeros, &m->lstIconHeros, &m->listSprIdle, &m->lstImgBtnMode, &m->lstSpriSound, &m->lstSprMusic})
     sprites.insert(sprites.end(), list->begin(), list->end());
   sprites.insert(sprites.end(), {m->sprCharLock, m->img_nameFull, m->img_nameBlack, m->sprLockChar_Small});
   for (int page = 0; page <= 2; ++page) sprites.push_back("Sprites/BGMenu/bg_" + std::to_string(page));
   rt.forEachObject(true, [&](veld::SceneObject& o) {
     if (const auto* i = o.getComponent<veld::Image>(); i && !i->sprite.empty()) sprites.push_back(i->sprite);
-    if (const auto* s = o.getComponent<veld::SpriteRenderer>(); s && !s->sprite().empty()) sprites.push_back(s->sprite());
+    if (const auto* s = o.getComponent<veld::SpriteRenderer>(); s && !s->sprite().empty())
+      sprites.push_back(s->sprite());
     if (const auto* shift = o.getComponent<veld::ColorShift>(); shift && shift->grey())
       if (const auto* i = o.getComponent<veld::Image>()) sprites.push_back(veld::ColorShift::greyVariant(i->sprite));
     return true;
@@ -421,20 +435,24 @@ struct StoredStart {
 TEST_F(MenuContract, RunsFromAnyStoredStartWithoutAnErrorLine) {
   const std::vector<StoredStart> starts = {
       {"fresh store", [](veld::PreferenceStore&) {}},
-      {"after the tutorial", [](veld::PreferenceStore& s) {
+      {"after the tutorial",
+       [](veld::PreferenceStore& s) {
          s.setString("isTut", "false");
          s.setInt("keygold", 100);
          s.setString("enemyUnlock1", "True");
        }},
-      {"back to the upgrades", [](veld::PreferenceStore& s) {
+      {"back to the upgrades",
+       [](veld::PreferenceStore& s) {
          s.setString("isTut", "false");
          s.setInt("backtoPowerHeroes", 1);
        }},
-      {"back to the hero page", [](veld::PreferenceStore& s) {
+      {"back to the hero page",
+       [](veld::PreferenceStore& s) {
          s.setString("isTut", "false");
          s.setInt("backtoBuyHeroes", 1);
        }},
-      {"a sale running", [](veld::PreferenceStore& s) {
+      {"a sale running",
+       [](veld::PreferenceStore& s) {
          s.setString("isTut", "false");
          s.setInt("isSaleHeroes", 1);
          s.setInt("idheroGift", 4);

@@ -34,7 +34,9 @@ struct Emblems : MenuScene {
   }
   HUDSelectHero* select() const { return comp<HUDSelectHero>("pn_selectHero"); }
   void slot(int emblem) { ASSERT_TRUE(tap(std::string(kProfile) + "pn_Equip2/Item" + std::to_string(emblem))); }
-  std::string slotLevel(int emblem) const { return text("pn_Equip2/Item" + std::to_string(emblem) + "/Level/txtLevel"); }
+  std::string slotLevel(int emblem) const {
+    return text("pn_Equip2/Item" + std::to_string(emblem) + "/Level/txtLevel");
+  }
   std::vector<std::string> profileLabels() const {
     return {text("txtEmblemStat1"), text("txtEmblemStat2"), text("txtEmblemStat3")};
   }
@@ -51,8 +53,8 @@ struct Emblems : MenuScene {
   };
   static Record record(const veld::PreferenceStore& s, int id) {
     const std::string n = std::to_string(id);
-    return {s.getFloat("equipvalue1" + n, -1), s.getFloat("equipvalue2" + n, -1), s.getFloat("equipvalu3" + n, -1)  /* the stored key is spelt so */,
-            s.getFloat("equiplevel" + n, -1)};
+    return {s.getFloat("equipvalue1" + n, -1), s.getFloat("equipvalue2" + n, -1),
+            s.getFloat("equipvalu3" + n, -1) /* the stored key is spelt so */, s.getFloat("equiplevel" + n, -1)};
   }
 };
 

@@ -45,7 +45,7 @@ TEST_F(MenuGifts, TheGiftBoxCountdownAndItsStamps) {
     const char* what;
     veld::LocalTime now;
     std::string stamp;
-    bool waiting;         // the countdown runs with the waiting look
+    bool waiting;          // the countdown runs with the waiting look
     const char* afterOne;  // the label after the first second
   };
   const std::vector<Case> cases = {
@@ -230,7 +230,10 @@ TEST_F(MenuGifts, TheMenusRewardRowsThroughTheAdStandIn) {
       {0, [](MenuGifts& t) { return t.menu()->gold == 4000 && t.saved().getInt("keygold") == 4000; }},
       {1, [](MenuGifts& t) { return t.menu()->KC == 14 && t.saved().getInt("keyKC") == 14; }},
       {2, [](MenuGifts& t) { return t.menu()->gold == 3000 && t.saved().getInt("keygold") == 3000; }},
-      {5, [](MenuGifts& t) { return t.saved().getString("characterUnlock1") == "True" && t.saved().getInt("idHero") == 1; }},
+      {5,
+       [](MenuGifts& t) {
+         return t.saved().getString("characterUnlock1") == "True" && t.saved().getInt("idHero") == 1;
+       }},
       {6, [](MenuGifts& t) { return t.menu()->gold == 4000 && t.menu()->KC == 15 && t.saved().getInt("keyKC") == 15; }},
       {7, [](MenuGifts& t) { return t.comp<RotationObject>("objSpinWheel/Wheel")->isRound; }},
       {9, [](MenuGifts& t) { return t.menu()->gold >= 3000 && t.saved().getInt("countWatchAdsAll") == 1; }},

@@ -28,8 +28,9 @@ TEST(MenuHandOverText, ProgressLabelAndBarFollowTheLoadToNinetyPercent) {
     const char* label;
     float fill;
   };
-  const std::vector<Row> rows = {{0, "0%", 0},       {0.3f, "33%", 0.3333f}, {0.45f, "50%", 0.5f},
-                                 {0.6f, "66%", 0.6667f}, {0.9f, "100%", 1}, {1, "100%", 1}, {-0.2f, "0%", 0}};
+  const std::vector<Row> rows = {{0, "0%", 0},           {0.3f, "33%", 0.3333f}, {0.45f, "50%", 0.5f},
+                                 {0.6f, "66%", 0.6667f}, {0.9f, "100%", 1},      {1, "100%", 1},
+                                 {-0.2f, "0%", 0}};
   for (const Row& r : rows) {
     EXPECT_EQ(HUDMenu::PercentText(r.progress), r.label) << r.progress;
     EXPECT_NEAR(HUDMenu::PercentFill(r.progress), r.fill, 1e-3f) << r.progress;
@@ -56,8 +57,8 @@ TEST_F(MenuHandOver, TheFirstStartGoesStraightIntoTheTutorialFight) {
 struct StoryStart {
   const char* name;
   std::function<void(veld::PreferenceStore&)> prepare;
-  std::int32_t firstMatch;           // -1: absent
-  std::int32_t testedHeroes;         // -1: absent
+  std::int32_t firstMatch;    // -1: absent
+  std::int32_t testedHeroes;  // -1: absent
 };
 
 TEST_F(MenuHandOver, AStoryStartWritesTheModeAndTheChosenOpponent) {
@@ -94,11 +95,13 @@ TEST_F(MenuHandOver, TheOtherModesWriteTheirKeyAndFadeForLonger) {
     std::function<void(HUDMenu&)> press;
   };
   const std::vector<Row> rows = {
-      {"fightPlay", "idBossFP", [](HUDMenu& m) {
+      {"fightPlay", "idBossFP",
+       [](HUDMenu& m) {
          m.sttBossInFightPlay = 6;
          m.OnClickStartFightPlay();
        }},
-      {"multiplay", "idBossMultiPlayer", [](HUDMenu& m) {
+      {"multiplay", "idBossMultiPlayer",
+       [](HUDMenu& m) {
          m.menu_Controller->idBossSelected = 6;  // found by the match-making
          m.OnClickStartMulti();
        }},

@@ -61,10 +61,10 @@ TEST_F(HeroPurchase, HeroesAboveFiveThousandAreBoughtWithGoldTheOthersWithGemsAn
     std::int32_t goldAfter, gemsAfter;
   };
   const Row rows[] = {
-      {3, 300000, 7, 0, 7},   // 300000: gold
-      {1, 100000, 0, 0, 0},   // 100000: gold
-      {9, 12, 5000, 12, 0},   // exactly 5000: gems
-      {8, 0, 1000, 0, 0},     // 1000: gems
+      {3, 300000, 7, 0, 7},  // 300000: gold
+      {1, 100000, 0, 0, 0},  // 100000: gold
+      {9, 12, 5000, 12, 0},  // exactly 5000: gems
+      {8, 0, 1000, 0, 0},    // 1000: gems
   };
   for (const Row& r : rows) {
     fresh();
@@ -93,7 +93,8 @@ TEST_F(HeroPurchase, HeroesAboveFiveThousandAreBoughtWithGoldTheOthersWithGemsAn
     EXPECT_FALSE(icon->child(RingIconChild::kNotBought)->activeSelf()) << name;
     EXPECT_TRUE(icon->child(RingIconChild::kBought)->activeSelf()) << name;
     EXPECT_TRUE(icon->child(RingIconChild::kSelected)->activeSelf()) << name;
-    EXPECT_EQ(comp<veld::SpriteRenderer>("listHero")->sprite(), menu()->listSprIdle[static_cast<std::size_t>(r.hero)]) << name;
+    EXPECT_EQ(comp<veld::SpriteRenderer>("listHero")->sprite(), menu()->listSprIdle[static_cast<std::size_t>(r.hero)])
+        << name;
     EXPECT_EQ(store.getInt("idHero"), 0) << name << ": buying does not choose";
   }
 }
@@ -233,7 +234,8 @@ TEST_F(HeroPurchase, AStatUpgradeRaisesItsGroupAndSavesTheStatsWithTheBalance) {
   EXPECT_EQ(menu()->mana, before.mana);
   const veld::PreferenceStore file = atKill();
   EXPECT_EQ(file.getInt("keygold", -1), 4000);
-  EXPECT_FLOAT_EQ(file.getFloat("charHealth0", -1), static_cast<float>(before.health + 2)) << "the stats went into the same save";
+  EXPECT_FLOAT_EQ(file.getFloat("charHealth0", -1), static_cast<float>(before.health + 2))
+      << "the stats went into the same save";
   EXPECT_FLOAT_EQ(file.getFloat("charMelee0", -1), static_cast<float>(before.melee + 2));
   const int sum = menu()->health + menu()->mana + menu()->armor + menu()->resist + menu()->melee + menu()->spell;
   const int level = (sum - menu()->pointDefault) / 10;
@@ -242,10 +244,10 @@ TEST_F(HeroPurchase, AStatUpgradeRaisesItsGroupAndSavesTheStatsWithTheBalance) {
   EXPECT_FALSE(shown("popup_UpgradeTT"));
   EXPECT_EQ(text("PopupMessage/txtMessage"), "Your upgrade was successful!");
   EXPECT_TRUE(shown("PopupMessage/btnOK"));
-  EXPECT_TRUE(logged("Analytics: Upgrade idhero=0 health=" + std::to_string(before.health + 2) + " mana=" +
-                     std::to_string(before.mana) + " armor=" + std::to_string(before.armor) + " resist=" +
-                     std::to_string(before.resist) + " melee=" + std::to_string(before.melee + 2) + " spell=" +
-                     std::to_string(before.spell + 2)));
+  EXPECT_TRUE(logged("Analytics: Upgrade idhero=0 health=" + std::to_string(before.health + 2) +
+                     " mana=" + std::to_string(before.mana) + " armor=" + std::to_string(before.armor) +
+                     " resist=" + std::to_string(before.resist) + " melee=" + std::to_string(before.melee + 2) +
+                     " spell=" + std::to_string(before.spell + 2)));
   EXPECT_EQ(shop()->countOnceUpgrade, 2) << "a purchase keeps the multiplier";
 }
 
@@ -297,8 +299,10 @@ TEST_F(HeroPurchase, TheTransformationBoughtIsTheShowcasedHerosAtItsOwnPrice) {
     menu()->CheckVariableHeroes();
     ASSERT_EQ(menu()->idHero, 2);
     menu()->checkShowTransform = r.checkShowTransform;
-    if (r.checkShowTransform == 1) menu()->sttHeroShop = r.showcased;
-    else select()->SttHero = r.showcased;
+    if (r.checkShowTransform == 1)
+      menu()->sttHeroShop = r.showcased;
+    else
+      select()->SttHero = r.showcased;
     discardSaved();
     lines.clear();
     shop()->OnClickBuyTranform();

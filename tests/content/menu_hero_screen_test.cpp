@@ -43,8 +43,10 @@ struct HeroScreen : MenuScene {
   // and for the new centring's steps (0.2 s, the reveal 0.7 s).
   void turn(int steps) {
     for (int k = 0; k < std::abs(steps); ++k) {
-      if (steps > 0) select()->MoveForwardItem();
-      else select()->MoveBackItem();
+      if (steps > 0)
+        select()->MoveForwardItem();
+      else
+        select()->MoveBackItem();
       ASSERT_TRUE(runUntil([&] { return !select()->RingTurning(); }, 2));
       frames(2);
     }
@@ -149,8 +151,8 @@ struct Centring {
 
 TEST_F(HeroScreen, TheMiddleZoneCentresItsHeroWithPicturePriceOffersVoiceAndName) {
   const Centring rows[] = {
-      {0, 0, true, "", false, 1.2f},       {1, 9, false, "5000", true, 1.2f},  {3, 7, false, "500", true, 1.4f},
-      {-3, 3, false, "300000", false, 1},  {-4, 4, true, "", false, 1},        {-1, 1, false, "100000", false, 1},
+      {0, 0, true, "", false, 1.2f},      {1, 9, false, "5000", true, 1.2f}, {3, 7, false, "500", true, 1.4f},
+      {-3, 3, false, "300000", false, 1}, {-4, 4, true, "", false, 1},       {-1, 1, false, "100000", false, 1},
   };
   for (const Centring& r : rows) {
     fresh();
@@ -221,7 +223,8 @@ TEST_F(HeroScreen, WhileTheCurtainRunsTheCentringIsSilentButStillShows) {
   // (The curtain plays its own sounds on the click source: the voice bank is the centring's.)
   bool voiced = false;
   for (std::size_t i = events; i < audio.events().size(); ++i)
-    voiced = voiced || (audio.events()[i].kind == veld::AudioEvent::Kind::Play && audio.events()[i].voice == voice()->voice());
+    voiced = voiced ||
+             (audio.events()[i].kind == veld::AudioEvent::Kind::Play && audio.events()[i].voice == voice()->voice());
   EXPECT_FALSE(voiced) << "no voice";
 }
 

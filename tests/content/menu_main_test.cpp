@@ -120,7 +120,8 @@ TEST_F(MenuMain, TheOfferEndsBeforeItsStampAndAfterAnHourAndHoldsAtExactlyAnHour
       {"e > 3600: two hours ago", ago(7200), false, false, true},
       {"e just under an hour", ago(3599), true, true, false},
       {"no stamp", [](veld::PreferenceStore& s) { s.deleteKey("start_timeSaleHeroes"); }, false, false, true},
-      {"a stamp of another type", [](veld::PreferenceStore& s) { s.setInt("start_timeSaleHeroes", 5); }, false, false, true},
+      {"a stamp of another type", [](veld::PreferenceStore& s) { s.setInt("start_timeSaleHeroes", 5); }, false, false,
+       true},
   };
   for (const SaleEdge& r : rows) {
     fresh();
@@ -165,8 +166,10 @@ TEST_F(MenuMain, AnOfferAcrossTheEndOfAMonthKeepsRunningWhenItsFullMomentIsKept)
     pastTutorial();
     store.setInt("isSaleHeroes", 1);
     store.setInt("idheroGift", 4);
-    if (full) DayClock::Write(store, "start_timeSaleHeroes", stamped);
-    else store.setString("start_timeSaleHeroes", DayClock::Format(stamped));
+    if (full)
+      DayClock::Write(store, "start_timeSaleHeroes", stamped);
+    else
+      store.setString("start_timeSaleHeroes", DayClock::Format(stamped));
     setDate(now);
     load();
     ASSERT_TRUE(runUntil([&] { return shown("pn_Main"); }, 5));

@@ -28,7 +28,7 @@ constexpr const char* kNoConnection = "CONNECTTION ERROR!\n PLEASE CHECK YOUR IN
 constexpr const char* kLocked = "WIN LEVEL 4 BOSS\n TO UNLOCK THIS MODE!";
 
 struct Multiplayer : MenuScene {
-  int asked = 0;      // connection checks made
+  int asked = 0;       // connection checks made
   bool online = true;  // what the machine is made to say
   void SetUp() override {
     MenuScene::SetUp();
@@ -67,10 +67,11 @@ TEST(MultiplayerTiers, TheWinCountChoosesTheOpponents) {
     int wins;
     std::vector<int> opponents;
   };
-  const Row rows[] = {{false, 0, {2, 3}},    {true, 0, {1, 2, 3}},      {true, 1, {4, 5, 6}},
+  const Row rows[] = {{false, 0, {2, 3}},       {true, 0, {1, 2, 3}},     {true, 1, {4, 5, 6}},
                       {true, 5, {7, 8, 9, 10}}, {true, 2, {7, 8, 9, 10}}, {true, -1, {7, 8, 9, 10}}};
   for (const Row& r : rows)
-    EXPECT_EQ(MenuController::MultiTier(r.stored, r.wins), r.opponents) << (r.stored ? std::to_string(r.wins) : "absent");
+    EXPECT_EQ(MenuController::MultiTier(r.stored, r.wins), r.opponents)
+        << (r.stored ? std::to_string(r.wins) : "absent");
 }
 
 TEST_F(Multiplayer, ALockedModeSaysSoWithoutCheckingTheConnection) {
@@ -195,7 +196,8 @@ TEST_F(Multiplayer, TheSearchTakesThreeToFiveWholeSecondsAndFindsAnOpponentOfThe
     EXPECT_FALSE(shown("mul_btnFind"));
     EXPECT_TRUE(shown("img_NationalBoss"));
     const std::string flag = image("img_NationalBoss")->sprite;
-    EXPECT_NE(std::find(menu()->lstNational.begin(), menu()->lstNational.end(), flag), menu()->lstNational.end()) << flag;
+    EXPECT_NE(std::find(menu()->lstNational.begin(), menu()->lstNational.end(), flag), menu()->lstNational.end())
+        << flag;
     std::istringstream name(text("mul_txtNameBoss"));
     std::string first, last, more;
     name >> first >> last;
@@ -220,7 +222,8 @@ TEST_F(Multiplayer, TheWinCountsTierDecidesTheOpponentAndTheStartHandsItOver) {
     std::optional<int> wins;
     std::set<int> opponents;
   };
-  const Row rows[] = {{"absent", std::nullopt, {2, 3}}, {"0", 0, {1, 2, 3}}, {"1", 1, {4, 5, 6}}, {"5", 5, {7, 8, 9, 10}}};
+  const Row rows[] = {
+      {"absent", std::nullopt, {2, 3}}, {"0", 0, {1, 2, 3}}, {"1", 1, {4, 5, 6}}, {"5", 5, {7, 8, 9, 10}}};
   for (const Row& r : rows) {
     fresh();
     store.setString("inputnamed", "Wren");

@@ -49,7 +49,9 @@ struct Roulette : MenuScene {
       if (cell(c)->child(FightCellChild::kLitA)->activeSelf()) lit.insert(c);
     return lit;
   }
-  veld::RecordingAudioBackend& audio() const { return dynamic_cast<veld::RecordingAudioBackend&>(veld::audioBackend()); }
+  veld::RecordingAudioBackend& audio() const {
+    return dynamic_cast<veld::RecordingAudioBackend&>(veld::audioBackend());
+  }
   // Plays of the voice bank so far, by clip.
   std::vector<std::string> voicePlays() const {
     std::vector<std::string> out;
@@ -58,7 +60,9 @@ struct Roulette : MenuScene {
       if (e.voice == v && e.kind == veld::AudioEvent::Kind::Play) out.push_back(e.clip);
     return out;
   }
-  std::string voiceOf(int hero) const { return comp<SoundMenuList>("soundChar")->lstVoices[static_cast<std::size_t>(hero)]; }
+  std::string voiceOf(int hero) const {
+    return comp<SoundMenuList>("soundChar")->lstVoices[static_cast<std::size_t>(hero)];
+  }
   std::string spriteOf(std::string_view path) const { return comp<veld::SpriteRenderer>(path)->sprite(); }
 };
 
@@ -83,7 +87,7 @@ TEST(RouletteTables, TheWinStreakChoosesTheOpponentsOfThePick) {
     int wins;
     std::set<int> opponents;
   };
-  const Row rows[] = {{false, 0, {1, 2, 3}}, {true, 0, {1, 2, 3}},      {true, 1, {4, 5, 6}},
+  const Row rows[] = {{false, 0, {1, 2, 3}},    {true, 0, {1, 2, 3}},     {true, 1, {4, 5, 6}},
                       {true, 2, {7, 8, 9, 10}}, {true, 7, {7, 8, 9, 10}}, {true, -3, {7, 8, 9, 10}}};
   for (const Row& r : rows) {
     std::set<int> got;
@@ -236,8 +240,7 @@ TEST_F(Roulette, FourShuffledPassesRunOnTheBoardsTimelineAndEachMoveLightsOneCel
   EXPECT_EQ(menu()->dem, 0);
   // Each frame after the board's first, exactly the cell the marker stood on
   // a frame before is lit (the contact comes with the next physics step).
-  for (std::size_t f = 2; f < litAt.size(); ++f)
-    EXPECT_EQ(litAt[f], std::set<int>{markerAt[f - 1]}) << "frame " << f;
+  for (std::size_t f = 2; f < litAt.size(); ++f) EXPECT_EQ(litAt[f], std::set<int>{markerAt[f - 1]}) << "frame " << f;
   // The pick's own voice: the opponent's hero.
   EXPECT_EQ(voicePlays().back(), voiceOf(HUDMenu::HeroOfBoss(pick)));
 }
@@ -250,8 +253,11 @@ TEST_F(Roulette, ThePickComesFromTheTierAndShowsItsOpponentForTheStart) {
     std::optional<int> wins;
     std::set<int> opponents;
   };
-  const Row rows[] = {{"absent", std::nullopt, {1, 2, 3}}, {"0", 0, {1, 2, 3}}, {"1", 1, {4, 5, 6}},
-                      {"2", 2, {7, 8, 9, 10}},             {"7", 7, {7, 8, 9, 10}}};
+  const Row rows[] = {{"absent", std::nullopt, {1, 2, 3}},
+                      {"0", 0, {1, 2, 3}},
+                      {"1", 1, {4, 5, 6}},
+                      {"2", 2, {7, 8, 9, 10}},
+                      {"7", 7, {7, 8, 9, 10}}};
   for (const Row& r : rows) {
     fresh();
     openMenu(10);

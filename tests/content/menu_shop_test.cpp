@@ -44,7 +44,7 @@ TEST_F(MenuShop, HeroPurchasesChargeTheirPriceInTheirCurrencyAndSaveAtOnce) {
     const char* what;
     int hero;
     bool sale;
-    std::int32_t gold, gems;           // before
+    std::int32_t gold, gems;  // before
     bool bought;
     std::int32_t goldAfter, gemsAfter;  // live and saved
   };
@@ -61,8 +61,10 @@ TEST_F(MenuShop, HeroPurchasesChargeTheirPriceInTheirCurrencyAndSaveAtOnce) {
     pastTutorial(1, c.gold, c.gems);
     untilOpen();
     lines.clear();
-    if (c.sale) shop()->OnClickBuyHeroGift(c.hero);
-    else shop()->OnClickBuyHeros(c.hero);
+    if (c.sale)
+      shop()->OnClickBuyHeroGift(c.hero);
+    else
+      shop()->OnClickBuyHeros(c.hero);
     EXPECT_EQ(menu()->gold, c.goldAfter) << c.what;
     EXPECT_EQ(menu()->KC, c.gemsAfter) << c.what;
     EXPECT_EQ(saved().getInt("keygold"), c.goldAfter) << c.what;
@@ -229,9 +231,10 @@ TEST_F(MenuShop, TheStatUpgradeMultiplierCostStatsAndLevel) {
   EXPECT_EQ(saved().getFloat("charHealth0"), static_cast<float>(m.health));
   EXPECT_FALSE(popup(PopupChild::kStatUpgrade)->activeSelf());
   EXPECT_EQ(messageText(), "Your upgrade was successful!");
-  EXPECT_TRUE(logged("Analytics: Upgrade idhero=0 health=" + std::to_string(m.health) + " mana=" + std::to_string(m.mana) +
-                     " armor=" + std::to_string(m.armor) + " resist=" + std::to_string(m.resist) + " melee=" +
-                     std::to_string(m.melee) + " spell=" + std::to_string(m.spell)));
+  EXPECT_TRUE(logged("Analytics: Upgrade idhero=0 health=" + std::to_string(m.health) +
+                     " mana=" + std::to_string(m.mana) + " armor=" + std::to_string(m.armor) +
+                     " resist=" + std::to_string(m.resist) + " melee=" + std::to_string(m.melee) +
+                     " spell=" + std::to_string(m.spell)));
   EXPECT_EQ(s.countOnceUpgrade, 3) << "a purchase keeps the multiplier";
   // Short of gold: the notice, and nothing spent or raised.
   s.IncreaseTTChar();

@@ -68,10 +68,10 @@ TEST_F(MenuStart, TheWatchAdCountResetsOnANewDayOfTheYearOnly) {
     std::int32_t countAfter;
   };
   const std::vector<Row> rows = {
-      {1, SceneHarness::kDate, 7},                // same day
-      {365, SceneHarness::kDate, 0},              // a new year: day 1 after day 365
-      {0, {2, 9, 0, 0, 33, 2, 2026}, 0},          // never stored
-      {33, {2, 9, 0, 0, 33, 2, 2026}, 7},         // same day later on
+      {1, SceneHarness::kDate, 7},         // same day
+      {365, SceneHarness::kDate, 0},       // a new year: day 1 after day 365
+      {0, {2, 9, 0, 0, 33, 2, 2026}, 0},   // never stored
+      {33, {2, 9, 0, 0, 33, 2, 2026}, 7},  // same day later on
   };
   for (const Row& r : rows) {
     fresh();
@@ -87,7 +87,9 @@ TEST_F(MenuStart, TheWatchAdCountResetsOnANewDayOfTheYearOnly) {
 
 // ---- the entry curtain ----
 
-float halfY(const MenuScene& s, std::size_t i) { return s.at("loading")->child(i)->getComponent<veld::UIRect>()->anchoredPosition.y; }
+float halfY(const MenuScene& s, std::size_t i) {
+  return s.at("loading")->child(i)->getComponent<veld::UIRect>()->anchoredPosition.y;
+}
 
 TEST_F(MenuStart, TheCurtainClosesHoldsAndOpensOnTheMainScreenIn3Point3Seconds) {
   pastTutorial();
@@ -95,11 +97,11 @@ TEST_F(MenuStart, TheCurtainClosesHoldsAndOpensOnTheMainScreenIn3Point3Seconds) 
   veld::SoundSource* music = menu()->music.get();
   ASSERT_NE(music, nullptr);
   struct Moment {
-    double at;         // seconds after the load
-    bool closedArt;    // child 4
+    double at;       // seconds after the load
+    bool closedArt;  // child 4
     bool mainShown;
   };
-  const std::vector<Moment> timeline = {{0.5, false, false}, {1.1, true, false}, {2.4, true, false},
+  const std::vector<Moment> timeline = {{0.5, false, false}, {1.1, true, false},  {2.4, true, false},
                                         {2.6, false, false}, {3.2, false, false}, {3.4, false, true}};
   double now = 0;
   for (const Moment& m : timeline) {
@@ -134,9 +136,9 @@ TEST_F(MenuStart, WithMusicOffTheCurtainStartsNoMusic) {
 struct BackTo {
   const char* name;
   int power, transform, heroes;
-  const char* opens;        // the panel shown
+  const char* opens;  // the panel shown
   bool upgradeTip, transformTip;
-  bool frameMain;           // img_khung child 0 after the run
+  bool frameMain;  // img_khung child 0 after the run
   std::vector<const char*> zeroed;
 };
 
@@ -271,8 +273,10 @@ TEST_F(MenuStart, TheMessagePopUpShowsExactlyTheButtonsAskedFor) {
     bool ok, shop, video;
     const char* text;
   };
-  const std::vector<Row> rows = {{false, false, false, "text only"}, {true, false, false, "ok"},
-                                 {false, true, true, "shop and video"}, {true, true, true, "all"}};
+  const std::vector<Row> rows = {{false, false, false, "text only"},
+                                 {true, false, false, "ok"},
+                                 {false, true, true, "shop and video"},
+                                 {true, true, true, "all"}};
   veld::SceneObject* message = popup(PopupChild::kMessage);
   for (const Row& r : rows) {
     message->setActive(false);

@@ -47,8 +47,8 @@ struct BoardRow {
 
 TEST_F(MenuStory, TheBoardShowsTheHighestUnlockedOpponentAndTheModeLocks) {
   const std::vector<BoardRow> rows = {
-      {1, 0, true, true, "Storm Caller"},      // opponent 1: Kestrin
-      {3, 0.125f, false, true, "Night Hunter"},  // opponent 3: Threnn
+      {1, 0, true, true, "Storm Caller"},          // opponent 1: Kestrin
+      {3, 0.125f, false, true, "Night Hunter"},    // opponent 3: Threnn
       {5, 0.125f, false, false, "Ember Warlock"},  // opponent 5: Morcant
       {20, 0.982f, false, false, "Frost Dancer"},  // opponent 20: Ilvane
   };
@@ -83,8 +83,8 @@ TEST_F(MenuStory, TheBoardShowsTheHighestUnlockedOpponentAndTheModeLocks) {
 }
 
 TEST(MenuStoryTables, TheScrollTableAndTheBossPictureTable) {
-  const float scroll[20] = {0,     0,     0.125f, 0.125f, 0.125f, 0.3f,  0.3f,  0.3f,  0.47f,  0.47f,
-                            0.47f, 0.641f, 0.641f, 0.641f, 0.81f, 0.81f, 0.81f, 0.982f, 0.982f, 0.982f};
+  const float scroll[20] = {0,     0,      0.125f, 0.125f, 0.125f, 0.3f,  0.3f,  0.3f,   0.47f,  0.47f,
+                            0.47f, 0.641f, 0.641f, 0.641f, 0.81f,  0.81f, 0.81f, 0.982f, 0.982f, 0.982f};
   const int hero[20] = {3, 1, 9, 0, 5, 7, 2, 4, 8, 6, 0, 5, 1, 3, 4, 7, 6, 9, 8, 2};
   for (int id = 1; id <= 20; ++id) {
     EXPECT_FLOAT_EQ(HUDMenu::ScrollOf(id), scroll[id - 1]) << id;
@@ -97,18 +97,18 @@ TEST(MenuStoryTables, TheScrollTableAndTheBossPictureTable) {
 }
 
 TEST(MenuStoryTables, IconNamesCarryTheirIndexAndShortNamesReadAsZero) {
-  const std::vector<std::pair<std::string, int>> rows = {
-      {"Boss_07", 7}, {"Boss_19", 19}, {"Boss_00", 0}, {"Boss_7", 0}, {"Boss", 0},
-      {"", 0},        {"Boss_xy", 0},  {"Boss_-1", 0}, {"Boss_123", 12}};
+  const std::vector<std::pair<std::string, int>> rows = {{"Boss_07", 7}, {"Boss_19", 19}, {"Boss_00", 0},
+                                                         {"Boss_7", 0},  {"Boss", 0},     {"", 0},
+                                                         {"Boss_xy", 0}, {"Boss_-1", 0},  {"Boss_123", 12}};
   for (const auto& [name, index] : rows) EXPECT_EQ(HUDMenu::IconIndexOfName(name), index) << "'" << name << "'";
 }
 
 TEST(MenuStoryTables, EachIconPlaysItsOwnRiseWhenChosen) {
   for (int k = 0; k < 20; ++k) {
     const std::string expected = k == 7 || k == 9 || k == 14 || k == 16 ? "len"
-                                 : k == 4                                 ? "da luot"
-                                 : k == 3 || k == 10                      ? ""
-                                                                          : "bay len";
+                                 : k == 4                               ? "da luot"
+                                 : k == 3 || k == 10                    ? ""
+                                                                        : "bay len";
     EXPECT_EQ(BossSelect::ClipOf(k), expected) << k;
   }
 }
@@ -172,7 +172,8 @@ TEST_F(MenuStory, ABoardWithNoUnlockedOpponentShowsOpponentOneWithAWarning) {
   EXPECT_TRUE(framed(0));
   EXPECT_EQ(text("pn_InforBoss/Number"), "1");
   bool warned = false;
-  for (const std::string& w : linesAt(veld::log::Level::Warning)) warned |= w.find("no story opponent") != std::string::npos;
+  for (const std::string& w : linesAt(veld::log::Level::Warning))
+    warned |= w.find("no story opponent") != std::string::npos;
   EXPECT_TRUE(warned);
   EXPECT_EQ(errors(), std::vector<std::string>{});
 }

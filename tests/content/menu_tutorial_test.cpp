@@ -33,9 +33,7 @@ struct MenuTutorial : MenuScene {
   veld::Vec2 anchored() const { return hand()->getComponent<veld::UIRect>()->anchoredPosition; }
   bool handImage() const { return hand()->getComponent<veld::Image>()->enabled(); }
   bool bubble(std::size_t k) const { return hand()->child(k)->activeSelf(); }
-  std::string bubbleText(std::size_t k) const {
-    return hand()->child(k)->child(0)->getComponent<veld::Text>()->text();
-  }
+  std::string bubbleText(std::size_t k) const { return hand()->child(k)->child(0)->getComponent<veld::Text>()->text(); }
   // The hand's fingertip on the screen (its pivot; y down), and the middle of `o`.
   veld::Vec2 fingertip() const {
     const veld::ScreenRect r = veld::screenRectOf(*hand());
@@ -59,10 +57,18 @@ TEST_F(MenuTutorial, EachStepShowsItsBubbleTextAndSavesItsNumber) {
     const char* text;
   };
   const Row rows[] = {
-      {10, 1, Tut::tut_UpgradeHealth}, {11, 2, Tut::tut_CostGoldUpgradeH}, {12, 2, Tut::tut_OK},
-      {13, 1, Tut::tut_UpgradeMana},   {14, 2, Tut::tut_CostManaUpgradeM}, {15, 2, Tut::tut_OK},
-      {16, 0, Tut::tut_ShowEquip},     {17, 0, Tut::tut_EquipDefault},     {18, 2, Tut::tut_UpgradeItem},
-      {19, 2, Tut::tut_yesItem},       {20, 2, Tut::tut_OK},               {21, 0, Tut::tut_DoneTut},
+      {10, 1, Tut::tut_UpgradeHealth},
+      {11, 2, Tut::tut_CostGoldUpgradeH},
+      {12, 2, Tut::tut_OK},
+      {13, 1, Tut::tut_UpgradeMana},
+      {14, 2, Tut::tut_CostManaUpgradeM},
+      {15, 2, Tut::tut_OK},
+      {16, 0, Tut::tut_ShowEquip},
+      {17, 0, Tut::tut_EquipDefault},
+      {18, 2, Tut::tut_UpgradeItem},
+      {19, 2, Tut::tut_yesItem},
+      {20, 2, Tut::tut_OK},
+      {21, 0, Tut::tut_DoneTut},
   };
   for (const Row& r : rows) {
     discardSaved();
@@ -141,7 +147,7 @@ TEST_F(MenuTutorial, TheMessageOkChainsOnlyFromTheStepsThatWaitForIt) {
     int countTut;
     int shown;  // the step after the OK (the stored one when none)
   };
-  const Row rows[] = {{"true", 12, 16}, {"true", 15, 16}, {"true", 20, 21}, {"true", 13, 13},
+  const Row rows[] = {{"true", 12, 16}, {"true", 15, 16},  {"true", 20, 21}, {"true", 13, 13},
                       {"true", 16, 16}, {"false", 15, 15}, {"false", 20, 20}};
   for (const Row& r : rows) {
     fresh();

@@ -174,8 +174,8 @@ TEST_F(MenuWheel, AStopOutsideASpinDoesNothing) {
   ASSERT_TRUE(runUntil([&] { return !w.isRound; }, 20));
   EXPECT_EQ(menu()->gold, 21000);
   w.StopSpin();
-  comp<CheckEndRound>("objSpinWheel/Pointer/EndRound")->onTriggerEnter(
-      *at("objSpinWheel/Pointer/PointerHit")->getComponent<veld::Collider>());
+  comp<CheckEndRound>("objSpinWheel/Pointer/EndRound")
+      ->onTriggerEnter(*at("objSpinWheel/Pointer/PointerHit")->getComponent<veld::Collider>());
   EXPECT_EQ(menu()->gold, 21000);
   EXPECT_EQ(saved().getInt("keygold"), 21000);
 }
@@ -187,9 +187,15 @@ TEST_F(MenuWheel, EveryPrizeIsPaidAndSavedBeforeTheCooldownStamp) {
     const char* ownedKey;
   };
   const std::vector<Case> cases = {
-      {0, 1000, 10, "characterUnlock9"}, {1, 101000, 10, nullptr}, {3, 1000, 10, "equipUnlock8"},
-      {4, 1000, 110, nullptr},           {5, 1000, 10, "characterUnlock7"}, {6, 21000, 10, nullptr},
-      {7, 1000, 60, nullptr},            {8, 4000, 10, nullptr},  {9, 1000, 20, nullptr},
+      {0, 1000, 10, "characterUnlock9"},
+      {1, 101000, 10, nullptr},
+      {3, 1000, 10, "equipUnlock8"},
+      {4, 1000, 110, nullptr},
+      {5, 1000, 10, "characterUnlock7"},
+      {6, 21000, 10, nullptr},
+      {7, 1000, 60, nullptr},
+      {8, 4000, 10, nullptr},
+      {9, 1000, 20, nullptr},
   };
   for (const Case& c : cases) {
     fresh();
@@ -259,7 +265,7 @@ TEST_F(MenuWheel, TheFreeSpinAgainPrizeEndsARunningCooldown) {
 TEST_F(MenuWheel, TheCooldownsEdges) {
   struct Case {
     int ago;
-    bool counting;         // a countdown runs
+    bool counting;  // a countdown runs
     bool stampKept;
     std::int32_t remaining;
   };

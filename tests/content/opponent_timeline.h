@@ -94,8 +94,7 @@ class Timeline {
  private:
   struct Snapshot {
     EnemyView::AIState state{};
-    bool isPower = false, isSkill = false, isDashing = false, isDaming = false, isHit = false,
-         randomizeAttack = false;
+    bool isPower = false, isSkill = false, isDashing = false, isDaming = false, isHit = false, randomizeAttack = false;
   };
   static Snapshot snapshot(const EnemyView& e) {
     return {e.aiState, e.isPower, e.isSkill, e.isDashing, e.isDaming, e.isHit, e.randomizeAttack};

@@ -38,8 +38,8 @@ TEST_F(SelectorsLinks, EveryDeclaredLinkHoldsWhatItsPathNames) {
       if (!table) continue;
       withTable.emplace_back(c->typeName());
       for (const veld::LinkProblem& p : table->check(*c, rt))
-        ADD_FAILURE() << c->typeName() << " on '" << veld::indexPathOf(o) << "': " << p.member << " from \""
-                      << p.path << "\": " << p.what;
+        ADD_FAILURE() << c->typeName() << " on '" << veld::indexPathOf(o) << "': " << p.member << " from \"" << p.path
+                      << "\": " << p.what;
     }
     return true;
   });

@@ -42,12 +42,11 @@ TEST_P(KestrinButtons, HoldAndReleaseCastTheSkill) {
   EXPECT_FALSE(gv()->isUltimated);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Skills, KestrinButtons,
-    ::testing::Values(ButtonCase{"btnSkill1", "0.1", "proxy SetCollider skillPlayer1", 1.1},
-                      ButtonCase{"btnSkill2", "0.2", "spawn Skill/Player/objSkill2", 0.8},
-                      // One lit segment past the first: countTimePower 1, raised to 2 shots.
-                      ButtonCase{"btnSkill3", "0.3", "tween Skill/Player/objSkill3", 0.6}),
-    [](const ::testing::TestParamInfo<ButtonCase>& row) { return std::string(row.param.button); });
+INSTANTIATE_TEST_SUITE_P(Skills, KestrinButtons,
+                         ::testing::Values(ButtonCase{"btnSkill1", "0.1", "proxy SetCollider skillPlayer1", 1.1},
+                                           ButtonCase{"btnSkill2", "0.2", "spawn Skill/Player/objSkill2", 0.8},
+                                           // One lit segment past the first: countTimePower 1, raised to 2 shots.
+                                           ButtonCase{"btnSkill3", "0.3", "tween Skill/Player/objSkill3", 0.6}),
+                         [](const ::testing::TestParamInfo<ButtonCase>& row) { return std::string(row.param.button); });
 
 }  // namespace

@@ -31,9 +31,9 @@ struct SkillContract : SkillScene {
 };
 
 TEST_F(SkillContract, EveryTemplateFieldNamesARegisteredTemplateOfItsFamily) {
-  const std::set<std::string> hitTags{HitTag::kSkillPlayer1, HitTag::kSkillPlayer2, HitTag::kSkillPlayer3,
-                                      HitTag::kPlayerTransform, HitTag::kSkillBoss1, HitTag::kSkillBoss2,
-                                      HitTag::kSkillBoss3, "Untagged"};
+  const std::set<std::string> hitTags{
+      HitTag::kSkillPlayer1, HitTag::kSkillPlayer2, HitTag::kSkillPlayer3, HitTag::kPlayerTransform,
+      HitTag::kSkillBoss1,   HitTag::kSkillBoss2,   HitTag::kSkillBoss3,   "Untagged"};
   std::set<std::string> names;
   for (const auto& t : SkillTemplates()) {
     SCOPED_TRACE(t.name);
@@ -58,9 +58,9 @@ TEST_F(SkillContract, EveryTemplateFieldNamesARegisteredTemplateOfItsFamily) {
   // The skill players hold exactly these names.
   const auto* p = skills();
   const auto* e = foeSkills();
-  for (const std::string* field : {&p->objSkill1, &p->objSkill2, &p->objSkill3, &p->eff_HandSkill,
-                                   &p->ultimate_SkillBrovak, &p->RASKEL_Ultimate, &p->powerUp_skill2,
-                                   &e->BROVAK_Skill1, &e->BROVAK_Skill3, &e->eff_HandKestrin, &e->PowerUp})
+  for (const std::string* field :
+       {&p->objSkill1, &p->objSkill2, &p->objSkill3, &p->eff_HandSkill, &p->ultimate_SkillBrovak, &p->RASKEL_Ultimate,
+        &p->powerUp_skill2, &e->BROVAK_Skill1, &e->BROVAK_Skill3, &e->eff_HandKestrin, &e->PowerUp})
     EXPECT_TRUE(names.count(*field)) << *field;
 }
 

@@ -69,11 +69,14 @@ TEST_P(BrovakHoming, FliesToTheHeroAndEndsOnItsFirstHit) {
   EXPECT_EQ(probe.tags.size(), 1u) << "hit again";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Slots, BrovakHoming,
-    ::testing::Values(HomingCase{"0.1", "Skill/Enemy/BROVAK_Skill1", "tuskill1_brovak", "audio_Brovakskill1", "skillBoss1"},
-                      HomingCase{"0.2", "Skill/Enemy/BROVAK_Skill2", "tuskill2_brovak", "audio_Brovakskill2", "skillBoss2"}),
-    [](const ::testing::TestParamInfo<HomingCase>& row) { return std::string("skill") + row.param.stt[2]; });
+INSTANTIATE_TEST_SUITE_P(Slots, BrovakHoming,
+                         ::testing::Values(HomingCase{"0.1", "Skill/Enemy/BROVAK_Skill1", "tuskill1_brovak",
+                                                      "audio_Brovakskill1", "skillBoss1"},
+                                           HomingCase{"0.2", "Skill/Enemy/BROVAK_Skill2", "tuskill2_brovak",
+                                                      "audio_Brovakskill2", "skillBoss2"}),
+                         [](const ::testing::TestParamInfo<HomingCase>& row) {
+                           return std::string("skill") + row.param.stt[2];
+                         });
 
 TEST_F(BrovakCasts, ChargeGlowsAreSwitchedOffByTheirEnd) {
   struct Row {
@@ -160,7 +163,7 @@ TEST_F(BrovakCasts, EachReleaseIsACastOfItsOwn) {
 // The opponent's skill sequence holds a released skill this long, and four
 // slots get no end call because their own sequences end them.
 TEST(EnemyHoldTable, HoldsAndTheSlotsWithoutAnEndCall) {
-  const float holds[10][3] = {{0.5f, 0.5f, 1},  {1, 0.3f, 0.6f}, {0.5f, 0.5f, 1}, {1, 0.5f, 1},     {1, 0.3f, 0.3f},
+  const float holds[10][3] = {{0.5f, 0.5f, 1}, {1, 0.3f, 0.6f},     {0.5f, 0.5f, 1}, {1, 0.5f, 1},    {1, 0.3f, 0.3f},
                               {1, 0.3f, 0.6f}, {0.75f, 0.5f, 1.2f}, {1, 0.7f, 0.6f}, {0.5f, 0.5f, 1}, {1, 0.5f, 1}};
   for (int order = 0; order < 10; ++order)
     for (int slot = 1; slot <= 3; ++slot)

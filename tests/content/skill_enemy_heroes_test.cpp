@@ -73,8 +73,8 @@ INSTANTIATE_TEST_SUITE_P(Opponent, FoeOtherTexts,
 struct Kick {
   const char* name;
   float heroX, foeX;
-  float landsAt;   // clamped to 13.5 on the side of the skill player's own object (x 0) where the hero is
-  float seconds;   // by the whole distance
+  float landsAt;  // clamped to 13.5 on the side of the skill player's own object (x 0) where the hero is
+  float seconds;  // by the whole distance
 };
 void PrintTo(const Kick& k, std::ostream* os) { *os << k.name; }
 

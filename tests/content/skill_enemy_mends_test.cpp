@@ -28,9 +28,9 @@ struct Overlap {
   int story;
   const char* first;
   const char* second;
-  double secondCharge;            // after the first release; its release follows 0.5 s later
-  std::vector<Mark> firstMarks;   // the first cast's own branch
-  std::vector<Mark> secondMarks;  // the second's
+  double secondCharge;                                      // after the first release; its release follows 0.5 s later
+  std::vector<Mark> firstMarks;                             // the first cast's own branch
+  std::vector<Mark> secondMarks;                            // the second's
   std::vector<std::pair<std::string, std::size_t>> counts;  // records starting with the text, in all
 };
 void PrintTo(const Overlap& o, std::ostream* os) { *os << o.name; }
@@ -58,25 +58,37 @@ TEST_P(FoeOverlap, EachCastTakesItsOwnBranch) {
   for (const auto& [text, n] : o.counts) EXPECT_EQ(countFrom(text), n) << text;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Opponent, FoeOverlap,
-    ::testing::Values(
-        // The volley's branch is taken at 0.3, after the strike's charge stored 0.1.
-        Overlap{"GorrathVolleyThenStrike", 9, "0.3", "0.1", 0.1,
-                {{"spawn Skill/Enemy/HARVIK_Skill3", 0.3}, {"spawn Skill/Enemy/HARVIK_Skill3", 0.6}},
-                {{"spawn Skill/Enemy/HARVIK_Skill1", 0.1}},
-                {{"spawn Skill/Enemy/HARVIK_Skill1", 1}, {"end Harvik 0.3", 1}}},
-        // The beam's end at 1 comes after the balls' charge stored 0.3.
-        Overlap{"JinsaiBeamThenBalls", 4, "0.2", "0.3", 0.35,
-                {{"proxy SetColliderEnemy back", 1}, {"glow HandLeft#1 off", 1}},
-                {{"timescale 1", 0.5}},
-                {{"timescale 1", 1}, {"proxy SetColliderEnemy back", 1}}},
-        // The beam's proxy lands at 0.4, after the volley's charge stored 0.3.
-        Overlap{"IlvaneBeamThenVolley", 7, "0.1", "0.3", 0.05,
-                {{"proxy SetColliderEnemy skillBoss1 on HitAnchor", 0.4}},
-                {{"spawn Skill/Enemy/ILVANE_Skill3", 0.2}},
-                {{"proxy SetColliderEnemy skillBoss1", 1}}}),
-    [](const ::testing::TestParamInfo<Overlap>& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Opponent, FoeOverlap,
+                         ::testing::Values(
+                             // The volley's branch is taken at 0.3, after the strike's charge stored 0.1.
+                             Overlap{
+                                 "GorrathVolleyThenStrike",
+                                 9,
+                                 "0.3",
+                                 "0.1",
+                                 0.1,
+                                 {{"spawn Skill/Enemy/HARVIK_Skill3", 0.3}, {"spawn Skill/Enemy/HARVIK_Skill3", 0.6}},
+                                 {{"spawn Skill/Enemy/HARVIK_Skill1", 0.1}},
+                                 {{"spawn Skill/Enemy/HARVIK_Skill1", 1}, {"end Harvik 0.3", 1}}},
+                             // The beam's end at 1 comes after the balls' charge stored 0.3.
+                             Overlap{"JinsaiBeamThenBalls",
+                                     4,
+                                     "0.2",
+                                     "0.3",
+                                     0.35,
+                                     {{"proxy SetColliderEnemy back", 1}, {"glow HandLeft#1 off", 1}},
+                                     {{"timescale 1", 0.5}},
+                                     {{"timescale 1", 1}, {"proxy SetColliderEnemy back", 1}}},
+                             // The beam's proxy lands at 0.4, after the volley's charge stored 0.3.
+                             Overlap{"IlvaneBeamThenVolley",
+                                     7,
+                                     "0.1",
+                                     "0.3",
+                                     0.05,
+                                     {{"proxy SetColliderEnemy skillBoss1 on HitAnchor", 0.4}},
+                                     {{"spawn Skill/Enemy/ILVANE_Skill3", 0.2}},
+                                     {{"proxy SetColliderEnemy skillBoss1", 1}}}),
+                         [](const ::testing::TestParamInfo<Overlap>& row) { return std::string(row.param.name); });
 
 // ---- the opponent knocked out during a cast ----
 
@@ -84,8 +96,8 @@ struct Knockout {
   const char* name;
   int story;
   const char* stt;
-  double at;  // after the release
-  std::vector<std::string> never;  // records that must not come after the knockout
+  double at;                                                // after the release
+  std::vector<std::string> never;                           // records that must not come after the knockout
   std::vector<std::pair<std::string, std::size_t>> atMost;  // records starting with the text, at most
 };
 void PrintTo(const Knockout& k, std::ostream* os) { *os << k.name; }
@@ -126,13 +138,18 @@ TEST_P(FoeKnockout, StopsTheCastAndPutsBackWhatItSwitchedOn) {
 INSTANTIATE_TEST_SUITE_P(
     Opponent, FoeKnockout,
     ::testing::Values(
-        Knockout{"MorcantFallingVolley", 5, "0.3", 0.1, {"spawn", "end Morcant"}, {{"spawn Skill/Enemy/MORCANT_Skill3", 1}}},
+        Knockout{
+            "MorcantFallingVolley", 5, "0.3", 0.1, {"spawn", "end Morcant"}, {{"spawn Skill/Enemy/MORCANT_Skill3", 1}}},
         Knockout{"JinsaiBalls", 4, "0.3", 0.2, {"timescale"}, {}},
         Knockout{"KestrinBeam", 1, "0.1", 0.1, {"proxy SetColliderEnemy skillBoss1"}, {}},
-        Knockout{"AldrakeFan", 10, "0.2", 0.3, {"spawn", "homing"}, {{"homing Skill/Enemy/ALDRAKE_Skill2 AldrakeFanAimA", 2}}},
+        Knockout{"AldrakeFan",
+                 10,
+                 "0.2",
+                 0.3,
+                 {"spawn", "homing"},
+                 {{"homing Skill/Enemy/ALDRAKE_Skill2 AldrakeFanAimA", 2}}},
         Knockout{"GorrathVolley", 9, "0.3", 0.4, {"spawn", "end Harvik"}, {{"spawn Skill/Enemy/HARVIK_Skill3", 1}}},
-        Knockout{"ThrennVolley", 3, "0.3", 0.1, {"spawn"}, {}},
-        Knockout{"JinsaiOrb", 4, "0.1", 0.02, {"tween"}, {}}),
+        Knockout{"ThrennVolley", 3, "0.3", 0.1, {"spawn"}, {}}, Knockout{"JinsaiOrb", 4, "0.1", 0.02, {"tween"}, {}}),
     [](const ::testing::TestParamInfo<Knockout>& row) { return std::string(row.param.name); });
 
 // ---- the scene left during casts ----

@@ -64,7 +64,8 @@ TEST_P(StoryOpponents, CastAllThreeSkillsAndLeaveTheSceneAsTheyFoundIt) {
       << log.of(Veldrun::Skills::CastEvent::Missing).front().text();
 }
 
-INSTANTIATE_TEST_SUITE_P(Ladder, StoryOpponents, ::testing::Range(1, 21),
-                         [](const ::testing::TestParamInfo<int>& row) { return "opponent" + std::to_string(row.param); });
+INSTANTIATE_TEST_SUITE_P(Ladder, StoryOpponents, ::testing::Range(1, 21), [](const ::testing::TestParamInfo<int>& row) {
+  return "opponent" + std::to_string(row.param);
+});
 
 }  // namespace

@@ -33,7 +33,8 @@ TEST_F(BrovakGauge, TheSkillOneHandGlowStaysOnForAnotherHero) {
 
 TEST_F(BrovakGauge, TicksPastTheTwelfthChangeNothing) {
   PlayerView* p = hero();
-  for (int tick = 1; tick <= 12; ++tick) gauge()->UpdatePosSKill1(tick, 0.3f, marker(), true, nullptr, nullptr, p->sprOn, p->sprOff);
+  for (int tick = 1; tick <= 12; ++tick)
+    gauge()->UpdatePosSKill1(tick, 0.3f, marker(), true, nullptr, nullptr, p->sprOn, p->sprOff);
   EXPECT_EQ(skills()->countTimePower, 11);
   skills()->countTimePower = 5;
   gauge()->UpdatePosSKill1(13, 0.3f, marker(), true, nullptr, nullptr, p->sprOn, p->sprOff);

@@ -35,7 +35,7 @@ struct KestrinCasts : SkillScene {
   // The seven controls, as the release leaves them (off) and the end hands them back.
   std::vector<veld::Button*> controls() const {
     GameView* g = gv();
-    return {g->btnSkill1.get(), g->btnSkill2.get(), g->btnSkill3.get(), g->btnSkill4.get(),
+    return {g->btnSkill1.get(), g->btnSkill2.get(),    g->btnSkill3.get(), g->btnSkill4.get(),
             g->btnvanC.get(),   g->btnMetaHuman.get(), g->btnDame.get()};
   }
   // The end steps of the hero's casts (the opponent's, once it is let go, name their hero).

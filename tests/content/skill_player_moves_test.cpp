@@ -125,12 +125,17 @@ TEST_F(Casts, JinsaisUltimateStartsInItsSevenStepsAndTheEndUndoesThem) {
   const float cutInX = camera(CameraSkillChild::kCutIn)->position().x;
   holdSkill(0.1f, 0.6);
   // The order of the start.
-  const std::vector<std::string> order = {
-      "flag isUltimated true", "clip power_ultimate",    "flag opponent off",
-      "glow JinsaiCutIn on",   "glow " + camera(CameraSkillChild::kBackdrop)->name() + " on",
-      "tween JinsaiCutIn",     "collider " + hero()->object().name() + " off",
-      "glow SkillOrigin10 on", "spawn Skill/Player/eff_SkillUltimate", "glow SkillOrigin11 on",
-      "glow SkillOrigin9 on"};
+  const std::vector<std::string> order = {"flag isUltimated true",
+                                          "clip power_ultimate",
+                                          "flag opponent off",
+                                          "glow JinsaiCutIn on",
+                                          "glow " + camera(CameraSkillChild::kBackdrop)->name() + " on",
+                                          "tween JinsaiCutIn",
+                                          "collider " + hero()->object().name() + " off",
+                                          "glow SkillOrigin10 on",
+                                          "spawn Skill/Player/eff_SkillUltimate",
+                                          "glow SkillOrigin11 on",
+                                          "glow SkillOrigin9 on"};
   long last = -1;
   for (const std::string& step : order) {
     const long i = firstIndex(step);
@@ -275,17 +280,17 @@ TEST_P(Leftovers, NoCopyOrAimPointOutlivesItsCastByMoreThanItsLife) {
   EXPECT_EQ(countNamed("AldrakeFanAim"), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Casts, Leftovers,
-    ::testing::Values(LeftoverCase{"aldrake_fan", Aldrake, 0.2f, false},
-                      LeftoverCase{"aldrake_fan_transformed", Aldrake, 0.2f, true},
-                      LeftoverCase{"aldrake_beam", Aldrake, 0.1f, false}, LeftoverCase{"ilvane_beam", Ilvane, 0.1f, false},
-                      LeftoverCase{"jinsai_beam", Jinsai, 0.2f, false},
-                      LeftoverCase{"harvik_sweep", Gorrath, 0.3f, true},
-                      LeftoverCase{"threnn_volley", Threnn, 0.3f, false},
-                      LeftoverCase{"morcant_fall", Morcant, 0.3f, true},
-                      LeftoverCase{"raskel_blast", Raskel, 0.3f, false}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Casts, Leftovers,
+                         ::testing::Values(LeftoverCase{"aldrake_fan", Aldrake, 0.2f, false},
+                                           LeftoverCase{"aldrake_fan_transformed", Aldrake, 0.2f, true},
+                                           LeftoverCase{"aldrake_beam", Aldrake, 0.1f, false},
+                                           LeftoverCase{"ilvane_beam", Ilvane, 0.1f, false},
+                                           LeftoverCase{"jinsai_beam", Jinsai, 0.2f, false},
+                                           LeftoverCase{"harvik_sweep", Gorrath, 0.3f, true},
+                                           LeftoverCase{"threnn_volley", Threnn, 0.3f, false},
+                                           LeftoverCase{"morcant_fall", Morcant, 0.3f, true},
+                                           LeftoverCase{"raskel_blast", Raskel, 0.3f, false}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // ---------------------------------------------------------------- cancel
 
@@ -432,13 +437,13 @@ TEST_P(ShotFlight, TakesItsOwnFlightRule) {
   EXPECT_NEAR(flightOf(std::string("tween Skill/Player/") + c.shot), expected, 0.006);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Volleys, ShotFlight,
-    ::testing::Values(FlightCase{"brovak", Brovak, 0.3f, false, "Brovak_Skill3", 0.4},
-                      FlightCase{"brovak_transformed", Brovak, 0.3f, true, "ultimate_SkillBrovak", -1},
-                      FlightCase{"ilvane", Ilvane, 0.3f, false, "ILVANE_Skill3", 0.4},
-                      FlightCase{"morcant", Morcant, 0.3f, false, "MORCANT_Skill3", 0.6}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Volleys, ShotFlight,
+                         ::testing::Values(FlightCase{"brovak", Brovak, 0.3f, false, "Brovak_Skill3", 0.4},
+                                           FlightCase{"brovak_transformed", Brovak, 0.3f, true, "ultimate_SkillBrovak",
+                                                      -1},
+                                           FlightCase{"ilvane", Ilvane, 0.3f, false, "ILVANE_Skill3", 0.4},
+                                           FlightCase{"morcant", Morcant, 0.3f, false, "MORCANT_Skill3", 0.6}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // ---------------------------------------------------------------- a fist already out
 

@@ -3,7 +3,6 @@
 // the plain drawing of every item whole, on the real fight scene.
 #include <gtest/gtest.h>
 
-
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
@@ -62,8 +61,9 @@ class DrawerShortcuts : public fight_test::FightScene, public ::testing::WithPar
  protected:
   void showArena(int a) {
     for (int k = 1; k <= 3; ++k)
-      at("bg" + std::to_string(k))->getComponent<veld::SpriteRenderer>()->setSprite(
-          "Sprites/" + std::to_string(a) + "/bg" + std::to_string(a) + "_" + std::to_string(k));
+      at("bg" + std::to_string(k))
+          ->getComponent<veld::SpriteRenderer>()
+          ->setSprite("Sprites/" + std::to_string(a) + "/bg" + std::to_string(a) + "_" + std::to_string(k));
   }
   veld::DrawList frame() {
     veld::DrawList list;

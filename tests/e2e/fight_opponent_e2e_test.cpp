@@ -68,9 +68,7 @@ nlohmann::json values(const fs::path& dump) {
   return doc.is_object() && doc.contains("values") ? doc["values"] : nlohmann::json::object();
 }
 
-int storedInt(const nlohmann::json& v, const std::string& key) {
-  return v.contains(key) ? v[key].value("int", -1) : 0;
-}
+int storedInt(const nlohmann::json& v, const std::string& key) { return v.contains(key) ? v[key].value("int", -1) : 0; }
 
 constexpr int kStartGold = 1000;
 
@@ -118,9 +116,15 @@ class OpponentFightProgram : public ::testing::Test {
     const fs::path data = dir_ / name;
     writeStore(data);
     // The program opens the menu first; the stored hand-over names the fight.
-    std::vector<std::string> args{"--headless",   "--scene", "GamePlay", "--data-dir", data.string(),
-                                  "--script",     (dir_ / "fight.json").string(),
-                                  "--dump-store", (dir_ / (name + ".json")).string()};
+    std::vector<std::string> args{"--headless",
+                                  "--scene",
+                                  "GamePlay",
+                                  "--data-dir",
+                                  data.string(),
+                                  "--script",
+                                  (dir_ / "fight.json").string(),
+                                  "--dump-store",
+                                  (dir_ / (name + ".json")).string()};
     args.insert(args.end(), seed_.begin(), seed_.end());
     return launch(args, dir_ / (name + ".log"));
   }

@@ -15,9 +15,9 @@ using FightPlay = e2e::Program;
 
 TEST_F(FightPlay, AScriptedStoryFightWalksCastsTransformsDashesAndBuysARefill) {
   // Hero 3 against opponent 5, after the tutorial, before any defeat.
-  const e2e::fs::path data =
-      dataWith("data", R"("":{"text":"storyPlay"},"isTut":{"text":"false"},)"
-                       R"("idHero":{"int":3},"idEnemy":{"int":5},"firstNotEnoughMana":{"int":0},"keygold":{"int":5000})");
+  const e2e::fs::path data = dataWith(
+      "data", R"("":{"text":"storyPlay"},"isTut":{"text":"false"},)"
+              R"("idHero":{"int":3},"idEnemy":{"int":5},"firstNotEnoughMana":{"int":0},"keygold":{"int":5000})");
   const e2e::fs::path script = write("play.json", R"([{"wait": 5},
     {"joystick": [1, 0]}, {"wait": 0.4}, {"joystickRelease": true},
     {"hold": "btnSkill1"}, {"wait": 1.2}, {"release": "btnSkill1"}, {"wait": 1},

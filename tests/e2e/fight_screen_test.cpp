@@ -25,12 +25,14 @@ class FightScreen : public e2e::Program {
   // A story fight (tutorial done) in the window, the script played, the
   // frame at `seconds` saved; the screenshot, or a failure with the output.
   std::optional<e2e::Rgba> shoot(const std::string& name, const std::string& script, double seconds) {
-    const e2e::fs::path data = dataWith(name + "_data", R"("":{"text":"storyPlay"},"isTut":{"text":"false"},)"
-                                                        R"("idHero":{"int":3},"idEnemy":{"int":2},"firstLose":{"int":1})");
+    const e2e::fs::path data =
+        dataWith(name + "_data", R"("":{"text":"storyPlay"},"isTut":{"text":"false"},)"
+                                 R"("idHero":{"int":3},"idEnemy":{"int":2},"firstLose":{"int":1})");
     const e2e::fs::path scriptFile = write(name + ".json", script), png = dir_ / (name + ".png");
-    const e2e::Outcome run = veldrun({"--scene", "GamePlay", "--data-dir", data.string(), "--script", scriptFile.string(),
-                                      "--screenshot", png.string(), "--seconds", std::to_string(seconds)},
-                                     name + ".log", /*windowed=*/true);
+    const e2e::Outcome run =
+        veldrun({"--scene", "GamePlay", "--data-dir", data.string(), "--script", scriptFile.string(), "--screenshot",
+                 png.string(), "--seconds", std::to_string(seconds)},
+                name + ".log", /*windowed=*/true);
     EXPECT_EQ(run.exitCode, 0) << run.output;
     std::optional<e2e::Rgba> shot = e2e::readPng(png);
     EXPECT_TRUE(shot) << "no screenshot " << png << "\n" << run.output;
@@ -52,7 +54,8 @@ TEST_F(FightScreen, ThePauseMenuOpenedDuringTheFightBannerIsDrawnOverIt) {
 
   const std::optional<e2e::Rgba> banner = shoot("banner", R"([{"wait": 3}])", 3.1);
   ASSERT_TRUE(banner);
-  EXPECT_GT(e2e::countPixels(*banner, x0, y0, x1, y1, gold), area / 10) << "the banner's FIGHT! is not where RESUME will be";
+  EXPECT_GT(e2e::countPixels(*banner, x0, y0, x1, y1, gold), area / 10)
+      << "the banner's FIGHT! is not where RESUME will be";
 
   const std::optional<e2e::Rgba> paused =
       shoot("paused", R"([{"wait": 3}, {"tap": "Canvas/HUD/TopBar/btnPause"}, {"wait": 0.4}])", 3.5);

@@ -35,8 +35,8 @@ TEST_F(HeroScreenFlow, RouletteToAFightThenAHeroBoughtUpgradedEquippedAndChosenS
     {"expect": {"store": "", "equals": "fightPlay"}}])");
   const fs::path fightDump = dir_ / "fight.json";
   {
-    const Outcome r = veldrun({"--headless", "--seed", "3", "--date", "2030-01-01T10:00:00", "--data-dir", data.string(),
-                               "--script", roulette.string(), "--dump-store", fightDump.string()},
+    const Outcome r = veldrun({"--headless", "--seed", "3", "--date", "2030-01-01T10:00:00", "--data-dir",
+                               data.string(), "--script", roulette.string(), "--dump-store", fightDump.string()},
                               "roulette.out");
     ASSERT_EQ(r.exitCode, 0) << r.output;
     const auto d = readJson(fightDump);
@@ -117,7 +117,7 @@ TEST_F(HeroScreenFlow, RouletteToAFightThenAHeroBoughtUpgradedEquippedAndChosenS
     {"tap": "Canvas/pn_selectHero/pn_HeroCollection/gridHeroes/Hero9"}, {"wait": 0.5},
     {"expect": {"path": "Canvas/pn_selectHero/pn_HeroProfile", "active": true}},
     {"expect": {"path": "Canvas/pn_selectHero/pn_HeroProfile/txtHealth", "text": ")" +
-                                        std::to_string(static_cast<int>(health)) + R"("}},
+                                                 std::to_string(static_cast<int>(health)) + R"("}},
     {"expect": {"path": "Canvas/pn_selectHero/pn_HeroProfile/txtEmblemStat1", "text": "health  5 %"}}])");
   const fs::path dump = dir_ / "after.json";
   const Outcome r = veldrun({"--headless", "--seed", "6", "--date", "2030-01-01T10:10:00", "--data-dir", data.string(),

@@ -23,11 +23,11 @@ using veld::test::PrintTo;
 
 struct ScreenCase {
   const char* name;
-  int hero;          // hero id
+  int hero;  // hero id
   float stt;
   double hold;
   bool transformed;
-  double after;      // seconds after the release step
+  double after;       // seconds after the release step
   const char* field;  // a template of the skill, whose colour is looked for
 };
 
@@ -72,19 +72,18 @@ TEST_P(HeroSkillOnScreen, ShowsTheSkillInTheHerosColour) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Heroes, HeroSkillOnScreen,
-    ::testing::Values(ScreenCase{"jinsai_orb", 0, 0.1f, 0.5, false, 0.05, "JINSAI_Skill2"},
-                      ScreenCase{"jinsai_beam", 0, 0.2f, 0.5, false, 0.25, "JINSAI_Skill2"},
-                      ScreenCase{"brovak_volley", 1, 0.3f, 2.0, false, 0.3, "Brovak_Skill3"},
-                      ScreenCase{"ilvane_volley", 2, 0.3f, 2.0, false, 0.3, "ILVANE_Skill3"},
-                      ScreenCase{"raskel_blast", 4, 0.3f, 0.5, false, 0.2, "RASKEL_Skill3"},
-                      ScreenCase{"morcant_fall", 5, 0.3f, 2.0, false, 0.45, "MORCANT_Skill3"},
-                      ScreenCase{"aldrake_fan", 6, 0.2f, 2.0, false, 0.3, "ALDRAKE_Skill2"},
-                      ScreenCase{"pellow_volley", 7, 0.3f, 2.0, false, 0.5, "PELLOW_Skill2"},
-                      ScreenCase{"harvik_volley", 8, 0.3f, 2.0, false, 0.5, "HARVIK_Skill3"},
-                      ScreenCase{"threnn_volley", 9, 0.3f, 2.0, false, 0.45, "THRENN_Skill3"},
-                      ScreenCase{"threnn_sweep", 9, 0.3f, 0.3, true, 0.7, "THRENN_Skill3"}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Heroes, HeroSkillOnScreen,
+                         ::testing::Values(ScreenCase{"jinsai_orb", 0, 0.1f, 0.5, false, 0.05, "JINSAI_Skill2"},
+                                           ScreenCase{"jinsai_beam", 0, 0.2f, 0.5, false, 0.25, "JINSAI_Skill2"},
+                                           ScreenCase{"brovak_volley", 1, 0.3f, 2.0, false, 0.3, "Brovak_Skill3"},
+                                           ScreenCase{"ilvane_volley", 2, 0.3f, 2.0, false, 0.3, "ILVANE_Skill3"},
+                                           ScreenCase{"raskel_blast", 4, 0.3f, 0.5, false, 0.2, "RASKEL_Skill3"},
+                                           ScreenCase{"morcant_fall", 5, 0.3f, 2.0, false, 0.45, "MORCANT_Skill3"},
+                                           ScreenCase{"aldrake_fan", 6, 0.2f, 2.0, false, 0.3, "ALDRAKE_Skill2"},
+                                           ScreenCase{"pellow_volley", 7, 0.3f, 2.0, false, 0.5, "PELLOW_Skill2"},
+                                           ScreenCase{"harvik_volley", 8, 0.3f, 2.0, false, 0.5, "HARVIK_Skill3"},
+                                           ScreenCase{"threnn_volley", 9, 0.3f, 2.0, false, 0.45, "THRENN_Skill3"},
+                                           ScreenCase{"threnn_sweep", 9, 0.3f, 0.3, true, 0.7, "THRENN_Skill3"}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

@@ -35,14 +35,25 @@ std::string seedLine(const std::string& log) {
 // from one constant. A seed replays a fight exactly; other seeds play others.
 TEST_F(Program, ASeedReplaysTheFightAndTheSystemSeedsEachLaunchAnew) {
   // Time runs out at 90 s; the win pop-up pays its gold a few seconds later.
-  const fs::path script = write("moves.json", R"([{"wait": 4}, {"joystick": [1, 0]}, {"wait": 1}, {"joystickRelease": true},
+  const fs::path script =
+      write("moves.json", R"([{"wait": 4}, {"joystick": [1, 0]}, {"wait": 1}, {"joystickRelease": true},
     {"tap": "Canvas/HUD/Controls/btnDame"}, {"wait": 0.5}, {"hold": "Canvas/HUD/Controls/btnvanC"}, {"wait": 1},
     {"release": "Canvas/HUD/Controls/btnvanC"}, {"key": "Space"}, {"joystick": [-1, 0.5]}, {"wait": 0.5},
     {"joystickRelease": true}])");
   const auto fight = [&](const std::string& name, const std::vector<std::string>& extra) {
     const fs::path data = dataWith(name, kFightMode);
-    std::vector<std::string> args{"--headless", "--scene", "GamePlay", "--seconds", "100", "--date", "2030-01-01T10:00:00", "--data-dir",
-                                  data.string(), "--script", script.string(), "--dump-store",
+    std::vector<std::string> args{"--headless",
+                                  "--scene",
+                                  "GamePlay",
+                                  "--seconds",
+                                  "100",
+                                  "--date",
+                                  "2030-01-01T10:00:00",
+                                  "--data-dir",
+                                  data.string(),
+                                  "--script",
+                                  script.string(),
+                                  "--dump-store",
                                   (dir_ / (name + ".json")).string()};
     args.insert(args.end(), extra.begin(), extra.end());
     const Outcome r = veldrun(args, name + ".out");
@@ -63,7 +74,8 @@ TEST_F(Program, ASeedReplaysTheFightAndTheSystemSeedsEachLaunchAnew) {
   // Without --seed every launch draws its own, and the log names it for a replay.
   const auto shortRun = [&](const std::string& name) {
     const fs::path data = dir_ / name;
-    const Outcome r = veldrun({"--headless", "--frames", "2", "--scene", "Empty", "--data-dir", data.string()}, name + ".out");
+    const Outcome r =
+        veldrun({"--headless", "--frames", "2", "--scene", "Empty", "--data-dir", data.string()}, name + ".out");
     EXPECT_EQ(r.exitCode, 0) << r.output;
     return seedLine(readText(data / "veldrun.log"));
   };
@@ -107,8 +119,7 @@ TEST_F(Program, BadArgumentsSayOneLineAndTouchNoDataFolder) {
   for (const auto& args : cases) {
     std::vector<std::string> full{"--headless", "--frames", "1"};
     full.insert(full.end(), args.begin(), args.end());
-    const Outcome r = veldrun(full, "bad.out", false,
-                              {"HOME=" + home.string(), "XDG_DATA_HOME=", "VELDRUN_DATA_DIR="});
+    const Outcome r = veldrun(full, "bad.out", false, {"HOME=" + home.string(), "XDG_DATA_HOME=", "VELDRUN_DATA_DIR="});
     const std::string shown = args[0] + (args.size() > 1 ? " '" + args[1] + "'" : "");
     EXPECT_EQ(r.exitCode, 1) << shown << ": " << r.output;
     EXPECT_EQ(linesOf(r.output).size(), 1u) << shown << ": " << r.output;
@@ -123,7 +134,8 @@ TEST_F(Program, HangUpTerminationAndInterruptAllSaveTheProgress) {
   for (int sig : {SIGHUP, SIGTERM, SIGINT}) {
     const fs::path data = dir_ / ("data" + std::to_string(sig));
     const fs::path log = data / "veldrun.log";
-    Child child(command({"--headless", "--scene", "GamePlay", "--data-dir", data.string()}, false), dir_ / "signal.out", environment(false, {}));
+    Child child(command({"--headless", "--scene", "GamePlay", "--data-dir", data.string()}, false), dir_ / "signal.out",
+                environment(false, {}));
     ASSERT_TRUE(child.running());
     // The fight has begun once the ad wrapper has its first interstitial.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
@@ -169,16 +181,14 @@ TEST_F(Program, ScriptsThatAreNoFileOrTooLargeAreRefusedAtOnce) {
     const char* says;
   };
   const Case cases[] = {
-      {"/dev/zero", "not a regular file"},
-      {dir_ / "pipe.json", "not a regular file"},
-      {dir_ / "folder.json", "a folder"},
-      {dir_ / "big.json", "larger than 4 MiB"},
+      {"/dev/zero", "not a regular file"},      {dir_ / "pipe.json", "not a regular file"},
+      {dir_ / "folder.json", "a folder"},       {dir_ / "big.json", "larger than 4 MiB"},
       {dir_ / "absent.json", "cannot be read"},
   };
   for (const Case& c : cases) {
-    const Outcome r = veldrun({"--headless", "--frames", "5", "--data-dir", (dir_ / "data").string(), "--script",
-                               c.file.string()},
-                              "script.out");
+    const Outcome r =
+        veldrun({"--headless", "--frames", "5", "--data-dir", (dir_ / "data").string(), "--script", c.file.string()},
+                "script.out");
     EXPECT_FALSE(r.timedOut) << c.file;
     EXPECT_EQ(r.exitCode, 2) << c.file << ": " << r.output;
     EXPECT_EQ(linesOf(r.output).size(), 1u) << c.file << ": " << r.output;
@@ -214,7 +224,8 @@ TEST_F(Program, PackagedTablesThatAreFoldersOrBrokenStopTheStartSayingWhat) {
       {"text table with a number for a text",
        [](const fs::path& a) { std::ofstream(a / "cod_strings.json") << R"({"en": {"menu_play": 7}, "vi": {}})"; },
        {"cod_strings.json", "\"menu_play\"", "JSON string"}},
-      {"text table removed", [](const fs::path& a) { fs::remove(a / "cod_strings.json"); },
+      {"text table removed",
+       [](const fs::path& a) { fs::remove(a / "cod_strings.json"); },
        {"cod_strings.json", "is missing"}},
   };
   for (const Case& c : cases) {
@@ -225,9 +236,9 @@ TEST_F(Program, PackagedTablesThatAreFoldersOrBrokenStopTheStartSayingWhat) {
     for (const char* table : {"datagame.json", "tutorial.json", "cod_strings.json"})
       fs::copy(fs::path(VELDRUN_BINARY_DIR) / "assets" / table, assets / table);
     c.spoil(assets);
-    const Outcome r = veldrun({"--headless", "--frames", "5", "--assets", assets.string(), "--data-dir",
-                               (dir_ / "data").string()},
-                              "table.out");
+    const Outcome r =
+        veldrun({"--headless", "--frames", "5", "--assets", assets.string(), "--data-dir", (dir_ / "data").string()},
+                "table.out");
     EXPECT_EQ(r.exitCode, 1) << c.name << ": " << r.output;
     EXPECT_EQ(linesOf(r.output).size(), 1u) << c.name << ": " << r.output;
     for (const std::string& s : c.says) EXPECT_NE(r.output.find(s), std::string::npos) << c.name << ": " << r.output;
@@ -255,7 +266,8 @@ TEST_F(Program, TheTerminalShowsOnlyWarningsTheLogFileKeepsEveryLineWithItsFrame
   };
   EXPECT_TRUE(stampedLine(readText(data / "veldrun.log"))) << readText(data / "veldrun.log");
 
-  const Outcome verbose = veldrun({"--headless", "--seconds", "2", "--verbose", "--data-dir", data.string()}, "verbose.out");
+  const Outcome verbose =
+      veldrun({"--headless", "--seconds", "2", "--verbose", "--data-dir", data.string()}, "verbose.out");
   ASSERT_EQ(verbose.exitCode, 0) << verbose.output;
   EXPECT_TRUE(stampedLine(verbose.output)) << verbose.output;
 }

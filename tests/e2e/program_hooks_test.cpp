@@ -22,8 +22,8 @@ const char* kFightMode = R"("":{"text":"fightPlay"},"isTut":{"text":"false"},"id
 // The first start's fight, a second in: what the dump says of its objects.
 TEST_F(Program, TheSceneDumpShowsEveryObjectWithItsUiStateAndPathsThatReadBack) {
   const fs::path dump = dir_ / "scene.json";
-  const Outcome r = veldrun({"--headless", "--scene", "GamePlay", "--seconds", "1", "--data-dir", (dir_ / "data").string(), "--dump-scene",
-                             dump.string()},
+  const Outcome r = veldrun({"--headless", "--scene", "GamePlay", "--seconds", "1", "--data-dir",
+                             (dir_ / "data").string(), "--dump-scene", dump.string()},
                             "dump.out");
   ASSERT_EQ(r.exitCode, 0) << r.output;
   const auto scene = readJson(dump);
@@ -68,8 +68,9 @@ TEST_F(Program, TheSceneDumpShowsEveryObjectWithItsUiStateAndPathsThatReadBack) 
   nlohmann::json all = nlohmann::json::array({{{"wait", 1}}});
   for (auto& c : checks) all.push_back(c);
   const fs::path script = write("readback.json", all.dump());
-  const Outcome back = veldrun({"--headless", "--scene", "GamePlay", "--data-dir", (dir_ / "data2").string(), "--script", script.string()},
-                               "readback.out");
+  const Outcome back = veldrun(
+      {"--headless", "--scene", "GamePlay", "--data-dir", (dir_ / "data2").string(), "--script", script.string()},
+      "readback.out");
   EXPECT_EQ(back.exitCode, 0) << back.output;
 }
 
@@ -94,7 +95,9 @@ TEST_F(Program, TheFirstFailingExpectationStopsTheRunWithCodeThree) {
   const Case cases[] = {
       {"label", R"({"path": "txt_roundTime", "text": "89"})", {"'txt_roundTime'", "\"89\"", "reads \"90\""}},
       {"hidden pop-up", R"({"path": "pn_POPUP", "active": true})", {"'pn_POPUP'", "hidden"}},
-      {"button", R"({"path": "Canvas/HUD/TopBar/btnFreeCoins", "interactable": true})", {"btnFreeCoins", "not interactable"}},
+      {"button",
+       R"({"path": "Canvas/HUD/TopBar/btnFreeCoins", "interactable": true})",
+       {"btnFreeCoins", "not interactable"}},
       {"bar", R"({"path": "player_barHealth", "fill": 0.5})", {"player_barHealth", "filled to 1"}},
       {"no such object", R"({"path": "Canvas/HUD/Nope", "active": true})", {"'Canvas/HUD/Nope'", "there is none"}},
       {"store value", R"({"store": "countMatch", "equals": 2})", {"\"countMatch\"", "the int 1"}},
@@ -130,8 +133,8 @@ TEST_F(Program, TheCalendarStartsAtTheDateAndAHeadlessShotShowsTheResultScreen) 
   const std::string store = std::string(kFightMode) +
                             R"(,"countLose":{"int":2},"charHealth3":{"float":1.0},"charhealthDefault3":{"float":1.0})";
   const fs::path early = dir_ / "early.png", late = dir_ / "late.png", dump = dir_ / "store.json";
-  const Outcome first = veldrun({"--headless", "--scene", "GamePlay", "--seconds", "1", "--date", "2030-05-17T08:30:00", "--data-dir",
-                                 dataWith("data1", store).string(), "--screenshot", early.string()},
+  const Outcome first = veldrun({"--headless", "--scene", "GamePlay", "--seconds", "1", "--date", "2030-05-17T08:30:00",
+                                 "--data-dir", dataWith("data1", store).string(), "--screenshot", early.string()},
                                 "early.out", false, {"DISPLAY=", "WAYLAND_DISPLAY="});
   ASSERT_EQ(first.exitCode, 0) << first.output;
   const fs::path data = dataWith("data2", store);
@@ -202,8 +205,16 @@ TEST_F(Program, TheAdStandInsOutcomesDriveEveryRewardPath) {
   for (const Case& c : cases) {
     const fs::path data = dataWith(std::string("data_") + (c.paid ? "p" : "n") + std::to_string(&c - cases),
                                    std::string(kFightMode) + R"(,"countMatch":{"int":3})");
-    std::vector<std::string> args{"--headless", "--scene", "GamePlay", "--data-dir", data.string(), "--script",
-                                  script.string(), "--dump-store", (dir_ / "store.json").string(), "--dump-scene",
+    std::vector<std::string> args{"--headless",
+                                  "--scene",
+                                  "GamePlay",
+                                  "--data-dir",
+                                  data.string(),
+                                  "--script",
+                                  script.string(),
+                                  "--dump-store",
+                                  (dir_ / "store.json").string(),
+                                  "--dump-scene",
                                   (dir_ / "scene.json").string()};
     args.insert(args.end(), c.options.begin(), c.options.end());
     const Outcome r = veldrun(args, "ad.out");

@@ -31,8 +31,8 @@ namespace e2e {
 namespace fs = std::filesystem;
 
 struct Outcome {
-  int exitCode = -1;    // 128 + the signal when a signal ended it
-  std::string output;   // stdout and stderr together
+  int exitCode = -1;   // 128 + the signal when a signal ended it
+  std::string output;  // stdout and stderr together
   bool timedOut = false;
 };
 
@@ -208,7 +208,8 @@ inline int changedPixels(const Rgba& a, const Rgba& b, int x0, int y0, int x1, i
   int n = 0;
   for (int y = y0; y < y1; ++y)
     for (int x = x0; x < x1; ++x) {
-      const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(a.width) + static_cast<std::size_t>(x)) * 4;
+      const std::size_t i =
+          (static_cast<std::size_t>(y) * static_cast<std::size_t>(a.width) + static_cast<std::size_t>(x)) * 4;
       int d = 0;
       for (int c = 0; c < 3; ++c) d = std::max(d, std::abs(a.px[i + c] - b.px[i + c]));
       if (d > 48) ++n;
@@ -222,7 +223,8 @@ inline int countPixels(const Rgba& img, int x0, int y0, int x1, int y1,
   int n = 0;
   for (int y = y0; y < y1; ++y)
     for (int x = x0; x < x1; ++x) {
-      const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(img.width) + static_cast<std::size_t>(x)) * 4;
+      const std::size_t i =
+          (static_cast<std::size_t>(y) * static_cast<std::size_t>(img.width) + static_cast<std::size_t>(x)) * 4;
       if (test(img.px[i], img.px[i + 1], img.px[i + 2])) ++n;
     }
   return n;

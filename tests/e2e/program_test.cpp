@@ -30,8 +30,8 @@ TEST_F(Program, FightLeftThroughThePauseMenuAndStartedAgain) {
     {"tap": "Canvas/HUD/pn_POPUP/PopupLeave/btnYes"}, {"wait": 4.5},
     {"tap": "Canvas/pn_Main/btnStart"}, {"wait": 0.5},
     {"tap": "Canvas/pn_StoryPlay/btnFightStory"}, {"wait": 1.5}])");
-  const Outcome r = veldrun({"--headless", "--scene", "GamePlay", "--data-dir", (dir_ / "data").string(), "--script", script.string(),
-                             "--dump-store", (dir_ / "out.json").string()},
+  const Outcome r = veldrun({"--headless", "--scene", "GamePlay", "--data-dir", (dir_ / "data").string(), "--script",
+                             script.string(), "--dump-store", (dir_ / "out.json").string()},
                             "leave.log");
   ASSERT_EQ(r.exitCode, 0) << r.output;
   EXPECT_EQ(storedInt(dir_ / "out.json", "countMatch"), 2) << r.output;
@@ -42,8 +42,8 @@ TEST_F(Program, FightLeftThroughThePauseMenuAndStartedAgain) {
 TEST_F(Program, HeadlessScriptedTapWritesTheStore) {
   const fs::path script = write("tap.json", kTapScript);
   const Outcome r = veldrun({"--headless", "--scene", "Showcase", "--data-dir", (dir_ / "data").string(), "--script",
-                         script.string(), "--dump-store", (dir_ / "out.json").string()},
-                        "headless.log");
+                             script.string(), "--dump-store", (dir_ / "out.json").string()},
+                            "headless.log");
   ASSERT_EQ(r.exitCode, 0) << r.output;
   EXPECT_EQ(storedTaps(dir_ / "out.json"), 1);
   // The orderly quit saved the store in the data folder too.
@@ -53,8 +53,8 @@ TEST_F(Program, HeadlessScriptedTapWritesTheStore) {
 TEST_F(Program, HeadlessRunWithoutTapLeavesTheStoreEmpty) {
   const fs::path script = write("wait.json", R"([{"wait": 0.6}])");
   const Outcome r = veldrun({"--headless", "--scene", "Showcase", "--data-dir", (dir_ / "data").string(), "--script",
-                         script.string(), "--dump-store", (dir_ / "out.json").string()},
-                        "headless.log");
+                             script.string(), "--dump-store", (dir_ / "out.json").string()},
+                            "headless.log");
   ASSERT_EQ(r.exitCode, 0) << r.output;
   EXPECT_EQ(storedTaps(dir_ / "out.json"), 0);
 }
@@ -62,8 +62,8 @@ TEST_F(Program, HeadlessRunWithoutTapLeavesTheStoreEmpty) {
 TEST_F(Program, MalformedScriptNamesFileAndActionAndRunsNothing) {
   const fs::path script = write("bad.json", R"([{"wait": 0.1}, {"tap": 7}])");
   const Outcome r = veldrun({"--headless", "--scene", "Showcase", "--data-dir", (dir_ / "data").string(), "--script",
-                         script.string(), "--dump-store", (dir_ / "out.json").string()},
-                        "bad.log");
+                             script.string(), "--dump-store", (dir_ / "out.json").string()},
+                            "bad.log");
   EXPECT_EQ(r.exitCode, 2);
   EXPECT_NE(r.output.find(script.string()), std::string::npos) << r.output;
   EXPECT_NE(r.output.find("action [1]"), std::string::npos) << r.output;
@@ -73,9 +73,9 @@ TEST_F(Program, MalformedScriptNamesFileAndActionAndRunsNothing) {
 
 TEST_F(Program, ScriptTappingAMissingObjectFails) {
   const fs::path script = write("missing.json", R"([{"tap": "Canvas/NoSuchButton"}])");
-  const Outcome r = veldrun({"--headless", "--scene", "Showcase", "--data-dir", (dir_ / "data").string(), "--script",
-                         script.string()},
-                        "missing.log");
+  const Outcome r = veldrun(
+      {"--headless", "--scene", "Showcase", "--data-dir", (dir_ / "data").string(), "--script", script.string()},
+      "missing.log");
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_NE(r.output.find("Canvas/NoSuchButton"), std::string::npos) << r.output;
 }
@@ -84,13 +84,14 @@ TEST_F(Program, WindowShowsTheTapInTheLabel) {
   if (!onPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed";
   const fs::path script = write("tap.json", kTapScript);
   const fs::path before = dir_ / "before.png", after = dir_ / "after.png";
-  const Outcome a = veldrun({"--scene", "Showcase", "--data-dir", (dir_ / "data1").string(), "--screenshot", before.string(),
-                         "--seconds", "1"},
-                        "before.log", true);
+  const Outcome a = veldrun({"--scene", "Showcase", "--data-dir", (dir_ / "data1").string(), "--screenshot",
+                             before.string(), "--seconds", "1"},
+                            "before.log", true);
   ASSERT_EQ(a.exitCode, 0) << a.output;
-  const Outcome b = veldrun({"--scene", "Showcase", "--data-dir", (dir_ / "data2").string(), "--script", script.string(),
-                         "--screenshot", after.string(), "--seconds", "1", "--dump-store", (dir_ / "out.json").string()},
-                        "after.log", true);
+  const Outcome b =
+      veldrun({"--scene", "Showcase", "--data-dir", (dir_ / "data2").string(), "--script", script.string(),
+               "--screenshot", after.string(), "--seconds", "1", "--dump-store", (dir_ / "out.json").string()},
+              "after.log", true);
   ASSERT_EQ(b.exitCode, 0) << b.output;
   EXPECT_EQ(storedTaps(dir_ / "out.json"), 1);
 
@@ -121,9 +122,9 @@ TEST_F(Program, BrokenPackagedTableStopsTheStartNamingFileRowAndField) {
   ASSERT_NE(at, std::string::npos);
   table.replace(at, field.size(), "\"nameskillX\"");  // the first hero row loses the field
   std::ofstream(assets / "datagame.json") << table;
-  const Outcome r = veldrun({"--headless", "--frames", "5", "--assets", assets.string(), "--data-dir",
-                             (dir_ / "data").string()},
-                            "broken.log");
+  const Outcome r =
+      veldrun({"--headless", "--frames", "5", "--assets", assets.string(), "--data-dir", (dir_ / "data").string()},
+              "broken.log");
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_NE(r.output.find("datagame.json"), std::string::npos) << r.output;
   EXPECT_NE(r.output.find("\"character\" row 0"), std::string::npos) << r.output;

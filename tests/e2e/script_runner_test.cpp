@@ -142,7 +142,8 @@ TEST_F(ScriptRunnerTest, HoldKeepsThePressUntilRelease) {
 }
 
 TEST_F(ScriptRunnerTest, JoystickIsPushedToTheScriptedAxes) {
-  play(R"([{"joystick": [1, 0]}, {"wait": 0.1}, {"joystick": [0, -0.5]}, {"wait": 0.1}, {"joystickRelease": true}])", 0.5);
+  play(R"([{"joystick": [1, 0]}, {"wait": 0.1}, {"joystick": [0, -0.5]}, {"wait": 0.1}, {"joystickRelease": true}])",
+       0.5);
   EXPECT_EQ(error, "");
   ASSERT_FALSE(recorder->moves.empty());
   bool sawRight = false;
@@ -193,7 +194,8 @@ TEST_F(ScriptRunnerTest, TheFirstExpectationThatFailsStopsTheScriptSayingWhatWas
     const char* says;
   };
   const Case cases[] = {
-      {R"({"path": "Canvas/Label", "text": "Round 2"})", "'Canvas/Label' to read \"Round 2\", but it reads \"Round 1\""},
+      {R"({"path": "Canvas/Label", "text": "Round 2"})",
+       "'Canvas/Label' to read \"Round 2\", but it reads \"Round 1\""},
       {R"({"path": "Hidden/Inner", "active": true})", "'Hidden/Inner' to be shown, but it is hidden"},
       {R"({"path": "Canvas/Nope", "active": false})", "an object at 'Canvas/Nope', but there is none"},
       {R"({"path": "Canvas/Label", "interactable": true})", "to be a button"},
@@ -202,7 +204,8 @@ TEST_F(ScriptRunnerTest, TheFirstExpectationThatFailsStopsTheScriptSayingWhatWas
   };
   for (const Case& c : cases) {
     leftClicks = 0;
-    play((std::string(R"([{"wait": 0.1}, {"expect": )") + c.expectation + R"(}, {"tap": "Canvas/Left"}])").c_str(), 0.5);
+    play((std::string(R"([{"wait": 0.1}, {"expect": )") + c.expectation + R"(}, {"tap": "Canvas/Left"}])").c_str(),
+         0.5);
     EXPECT_TRUE(expectationFailed) << c.expectation;
     EXPECT_NE(error.find("action [1] (expect): expected "), std::string::npos) << error;
     EXPECT_NE(error.find(c.says), std::string::npos) << error;
@@ -244,29 +247,27 @@ TEST_P(ScriptParse, RejectsWithTheActionIndex) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Malformed, ScriptParse,
-                         ::testing::Values(BadScript{"NotAList", R"({"wait": 1})", "list"},
-                                           BadScript{"NegativeWait", R"([{"wait": 1}, {"wait": -2}])", "[1]"},
-                                           BadScript{"TwoMembers", R"([{"wait": 1, "tap": "A"}])", "[0]"},
-                                           BadScript{"EmptyAction", R"([{}, {"tap": "A"}])", "[0]"},
-                                           BadScript{"PathNotText", R"([{"tap": 3}])", "[0]"},
-                                           BadScript{"EmptyPath", R"([{"tap": ""}])", "[0]"},
-                                           BadScript{"OneAxis", R"([{"joystick": [0.5]}])", "[0]"},
-                                           BadScript{"AxisOutOfRange", R"([{"joystick": [0, 1.5]}])", "[0]"},
-                                           BadScript{"ReleaseNotTrue", R"([{"joystickRelease": 1}])", "[0]"},
-                                           BadScript{"UnknownKey", R"([{"key": "Q"}])", "[0]"},
-                                           BadScript{"UnknownAction", R"([{"fly": 1}])", "fly"},
-                                           BadScript{"BrokenJson", R"([{"wait": 1},)", "line"},
-                                           BadScript{"ExpectNothing", R"([{"expect": {}}])", "[0]"},
-                                           BadScript{"ExpectNoCheck", R"([{"expect": {"path": "A"}}])", "active, text"},
-                                           BadScript{"ExpectPathAndStore", R"([{"expect": {"path": "A", "store": "k", "equals": 1}}])", "either"},
-                                           BadScript{"ExpectStoreAlone", R"([{"expect": {"store": "k"}}])", "equals"},
-                                           BadScript{"ExpectUnknown", R"([{"expect": {"path": "A", "colour": "red"}}])", "colour"},
-                                           BadScript{"ExpectActiveText", R"([{"expect": {"path": "A", "active": "yes"}}])", "true or false"},
-                                           BadScript{"ExpectEqualsList", R"([{"expect": {"store": "k", "equals": [1]}}])", "number or a text"},
-                                           BadScript{"TryWait", R"([{"try": {"wait": 1}}])", "try"},
-                                           BadScript{"TryTwice", R"([{"try": {"try": {"tap": "A"}}}])", "try"}),
-                         [](const ::testing::TestParamInfo<BadScript>& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Malformed, ScriptParse,
+    ::testing::Values(
+        BadScript{"NotAList", R"({"wait": 1})", "list"},
+        BadScript{"NegativeWait", R"([{"wait": 1}, {"wait": -2}])", "[1]"},
+        BadScript{"TwoMembers", R"([{"wait": 1, "tap": "A"}])", "[0]"},
+        BadScript{"EmptyAction", R"([{}, {"tap": "A"}])", "[0]"}, BadScript{"PathNotText", R"([{"tap": 3}])", "[0]"},
+        BadScript{"EmptyPath", R"([{"tap": ""}])", "[0]"}, BadScript{"OneAxis", R"([{"joystick": [0.5]}])", "[0]"},
+        BadScript{"AxisOutOfRange", R"([{"joystick": [0, 1.5]}])", "[0]"},
+        BadScript{"ReleaseNotTrue", R"([{"joystickRelease": 1}])", "[0]"},
+        BadScript{"UnknownKey", R"([{"key": "Q"}])", "[0]"}, BadScript{"UnknownAction", R"([{"fly": 1}])", "fly"},
+        BadScript{"BrokenJson", R"([{"wait": 1},)", "line"}, BadScript{"ExpectNothing", R"([{"expect": {}}])", "[0]"},
+        BadScript{"ExpectNoCheck", R"([{"expect": {"path": "A"}}])", "active, text"},
+        BadScript{"ExpectPathAndStore", R"([{"expect": {"path": "A", "store": "k", "equals": 1}}])", "either"},
+        BadScript{"ExpectStoreAlone", R"([{"expect": {"store": "k"}}])", "equals"},
+        BadScript{"ExpectUnknown", R"([{"expect": {"path": "A", "colour": "red"}}])", "colour"},
+        BadScript{"ExpectActiveText", R"([{"expect": {"path": "A", "active": "yes"}}])", "true or false"},
+        BadScript{"ExpectEqualsList", R"([{"expect": {"store": "k", "equals": [1]}}])", "number or a text"},
+        BadScript{"TryWait", R"([{"try": {"wait": 1}}])", "try"},
+        BadScript{"TryTwice", R"([{"try": {"try": {"tap": "A"}}}])", "try"}),
+    [](const ::testing::TestParamInfo<BadScript>& p) { return std::string(p.param.name); });
 
 TEST(ScriptParseOk, ReadsEveryKind) {
   const auto a = parseScript(

@@ -86,8 +86,10 @@ TEST_F(ShopFlow, PurchasesPrizesAndVideosSurviveAKill) {
   // A new start: the menu shows what was saved, and keeps it.
   const fs::path check = write("check.json", R"([
     {"wait": 3.6},
-    {"expect": {"path": "txt_Gold", "text": ")" + std::to_string(gold) + R"("}},
-    {"expect": {"path": "txt_Kc", "text": ")" + std::to_string(gems) + R"("}},
+    {"expect": {"path": "txt_Gold", "text": ")" + std::to_string(gold) +
+                                                 R"("}},
+    {"expect": {"path": "txt_Kc", "text": ")" + std::to_string(gems) +
+                                                 R"("}},
     {"tap": "Canvas/pn_Main/btnWheel"},
     {"wait": 0.3},
     {"expect": {"path": "objSpinWheel/txt_NextSpin", "active": true}}])");

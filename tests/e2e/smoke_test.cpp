@@ -77,8 +77,9 @@ nlohmann::json randomScript(const Controls& c, unsigned seed, int actions) {
 }
 
 TEST_F(Program, RandomTapsOverTheFightAndTheMenuLeaveASoundStore) {
-  const std::string fight = R"("":{"text":"fightPlay"},"isTut":{"text":"false"},"idHero":{"int":3},"idBossFP":{"int":2},)"
-                            R"("firstLose":{"int":1},"keygold":{"int":5000})";
+  const std::string fight =
+      R"("":{"text":"fightPlay"},"isTut":{"text":"false"},"idHero":{"int":3},"idBossFP":{"int":2},)"
+      R"("firstLose":{"int":1},"keygold":{"int":5000})";
   // What each scene offers, from its own dump.
   Controls controls;
   for (const char* scene : {"GamePlay", "Menu"}) {
@@ -101,10 +102,10 @@ TEST_F(Program, RandomTapsOverTheFightAndTheMenuLeaveASoundStore) {
 
   const fs::path script = write("random.json", randomScript(controls, 20240611u, 300).dump(1));
   const fs::path data = dataWith("data", fight);
-  const Outcome r = veldrun({"--headless", "--seed", "11", "--date", "2030-03-04T18:00:00", "--data-dir", data.string(),
-                             "--script", script.string(), "--dump-store", (dir_ / "store.json").string(),
-                             "--ad-rewarded", "watch,skip,late,fail"},
-                            "random.out");
+  const Outcome r = veldrun(
+      {"--headless", "--seed", "11", "--date", "2030-03-04T18:00:00", "--data-dir", data.string(), "--script",
+       script.string(), "--dump-store", (dir_ / "store.json").string(), "--ad-rewarded", "watch,skip,late,fail"},
+      "random.out");
   ASSERT_EQ(r.exitCode, 0) << r.output;
   EXPECT_FALSE(r.timedOut);
   for (const std::string& line : linesOf(r.output)) EXPECT_EQ(line.rfind("[error]", 0), std::string::npos) << line;

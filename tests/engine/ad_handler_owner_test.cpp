@@ -17,9 +17,12 @@ TEST(AdHandlerOwner, AnOwnersHandlersAreRemovedAndOthersStay) {
   const int a = 0, b = 0;
   std::vector<const char*> calls;
   const std::size_t before = net.handlerCount();
-  net.addHandler(veld::AdEvent::InterstitialReady, [&](const veld::AdEventInfo&) { calls.push_back("a"); }, &a);
-  net.addHandler(veld::AdEvent::InterstitialLoadFailed, [&](const veld::AdEventInfo&) { calls.push_back("a"); }, &a);
-  net.addHandler(veld::AdEvent::InterstitialLoadFailed, [&](const veld::AdEventInfo&) { calls.push_back("b"); }, &b);
+  net.addHandler(
+      veld::AdEvent::InterstitialReady, [&](const veld::AdEventInfo&) { calls.push_back("a"); }, &a);
+  net.addHandler(
+      veld::AdEvent::InterstitialLoadFailed, [&](const veld::AdEventInfo&) { calls.push_back("a"); }, &a);
+  net.addHandler(
+      veld::AdEvent::InterstitialLoadFailed, [&](const veld::AdEventInfo&) { calls.push_back("b"); }, &b);
   EXPECT_EQ(net.handlerCount(), before + 3);
   EXPECT_EQ(net.removeHandlers(&a), 2u);
   EXPECT_EQ(net.removeHandlers(&a), 0u);

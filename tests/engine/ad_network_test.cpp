@@ -109,18 +109,31 @@ TEST(AdNetworkEvents, RewardedVideoFollowsWhatTheViewerDoes) {
   };
   using E = AdEvent;
   const Case cases[] = {
-      {"watched", true, true, std::nullopt,
+      {"watched",
+       true,
+       true,
+       std::nullopt,
        {name(E::RewardedOpened), name(E::RewardedStarted), name(E::RewardedGranted), name(E::RewardedEnded),
         name(E::RewardedClosed)},
        0},
-      {"scripted watch", true, true, AdOutcome::Watch,
+      {"scripted watch",
+       true,
+       true,
+       AdOutcome::Watch,
        {name(E::RewardedOpened), name(E::RewardedStarted), name(E::RewardedGranted), name(E::RewardedEnded),
         name(E::RewardedClosed)},
        0},
-      {"skipped", true, true, AdOutcome::Skip,
-       {name(E::RewardedOpened), name(E::RewardedStarted), name(E::RewardedClosed)}, 0},
+      {"skipped",
+       true,
+       true,
+       AdOutcome::Skip,
+       {name(E::RewardedOpened), name(E::RewardedStarted), name(E::RewardedClosed)},
+       0},
       {"fails to show", true, true, AdOutcome::FailToShow, {name(E::RewardedShowFailed)}, ad_error::ShowFailed},
-      {"reward after the close", true, true, AdOutcome::RewardAfterClose,
+      {"reward after the close",
+       true,
+       true,
+       AdOutcome::RewardAfterClose,
        {name(E::RewardedOpened), name(E::RewardedStarted), name(E::RewardedEnded), name(E::RewardedClosed),
         name(E::RewardedGranted)},
        0},
@@ -163,11 +176,17 @@ TEST(AdNetworkEvents, InterstitialFollowsWhatTheViewerDoes) {
   };
   using E = AdEvent;
   const Case cases[] = {
-      {"watched", true, std::nullopt,
+      {"watched",
+       true,
+       std::nullopt,
        {name(E::InterstitialOpened), name(E::InterstitialShowSucceeded), name(E::InterstitialClosed)}},
-      {"closed at once", true, AdOutcome::Skip,
+      {"closed at once",
+       true,
+       AdOutcome::Skip,
        {name(E::InterstitialOpened), name(E::InterstitialShowSucceeded), name(E::InterstitialClosed)}},
-      {"fails to show", true, AdOutcome::FailToShow,
+      {"fails to show",
+       true,
+       AdOutcome::FailToShow,
        {name(E::InterstitialOpened), name(E::InterstitialShowFailed), name(E::InterstitialClosed)}},
       {"none loaded", false, std::nullopt, {name(E::InterstitialShowFailed)}},
   };
@@ -199,8 +218,8 @@ TEST_F(AdNetworkTest, EventsAreDeliveredInTheFrameStepNeverInsideACall) {
   net->skip();
   EXPECT_TRUE(events.empty());
   frame();
-  EXPECT_EQ(events, (Events{name(AdEvent::InterstitialReady), name(AdEvent::RewardedOpened),
-                            name(AdEvent::RewardedStarted)}));
+  EXPECT_EQ(events,
+            (Events{name(AdEvent::InterstitialReady), name(AdEvent::RewardedOpened), name(AdEvent::RewardedStarted)}));
 
   // A request made by a handler is answered in a later frame step.
   clear();
@@ -263,8 +282,8 @@ TEST_F(AdNetworkTest, TappingSkipClosesTheVideoWithoutTheReward) {
   frame();
   tap(centreOf("AdOverlay/Backdrop/SkipButton"));
   runToIdle();
-  EXPECT_EQ(events, (Events{name(AdEvent::RewardedOpened), name(AdEvent::RewardedStarted),
-                            name(AdEvent::RewardedClosed)}));
+  EXPECT_EQ(events,
+            (Events{name(AdEvent::RewardedOpened), name(AdEvent::RewardedStarted), name(AdEvent::RewardedClosed)}));
 }
 
 TEST_F(AdNetworkTest, OverlayCoversTheGameAndATapOnItIsAClick) {
@@ -318,8 +337,8 @@ TEST_F(AdNetworkTest, AnOverlayDestroyedByOthersClosesTheVideoWithoutReward) {
   frame();
   rt.destroyNow(*rt.find("AdOverlay"));
   runToIdle();
-  EXPECT_EQ(events, (Events{name(AdEvent::RewardedOpened), name(AdEvent::RewardedStarted),
-                            name(AdEvent::RewardedClosed)}));
+  EXPECT_EQ(events,
+            (Events{name(AdEvent::RewardedOpened), name(AdEvent::RewardedStarted), name(AdEvent::RewardedClosed)}));
 }
 
 TEST_F(AdNetworkTest, ASecondShowWhileOneIsOnFailsAsBusy) {
@@ -328,8 +347,8 @@ TEST_F(AdNetworkTest, ASecondShowWhileOneIsOnFailsAsBusy) {
   EXPECT_FALSE(net->isRewardedVideoAvailable());
   net->showRewardedVideo();
   frame();
-  ASSERT_EQ(events, (Events{name(AdEvent::RewardedShowFailed), name(AdEvent::RewardedOpened),
-                            name(AdEvent::RewardedStarted)}));
+  ASSERT_EQ(events,
+            (Events{name(AdEvent::RewardedShowFailed), name(AdEvent::RewardedOpened), name(AdEvent::RewardedStarted)}));
   EXPECT_EQ(infos[0].error.code, ad_error::Busy);
 }
 
@@ -406,11 +425,13 @@ TEST_F(AdNetworkTest, AScriptSetsWhatIsOfferedAndWhatTheViewerDoesInOrder) {
     runToIdle();
     return events;
   };
-  EXPECT_EQ(showOne(), (Events{name(AdEvent::RewardedOpened), name(AdEvent::RewardedStarted), name(AdEvent::RewardedClosed)}));
+  EXPECT_EQ(showOne(),
+            (Events{name(AdEvent::RewardedOpened), name(AdEvent::RewardedStarted), name(AdEvent::RewardedClosed)}));
   EXPECT_EQ(showOne(), (Events{name(AdEvent::RewardedShowFailed)}));
   // The list used up, the viewer watches.
-  EXPECT_EQ(showOne(), (Events{name(AdEvent::RewardedOpened), name(AdEvent::RewardedStarted), name(AdEvent::RewardedGranted),
-                               name(AdEvent::RewardedEnded), name(AdEvent::RewardedClosed)}));
+  EXPECT_EQ(showOne(),
+            (Events{name(AdEvent::RewardedOpened), name(AdEvent::RewardedStarted), name(AdEvent::RewardedGranted),
+                    name(AdEvent::RewardedEnded), name(AdEvent::RewardedClosed)}));
 
   AdScript none;
   none.rewardedAvailable = false;
@@ -422,8 +443,8 @@ TEST_F(AdNetworkTest, WithAppCallbacksOffTheGrantIsNotDelivered) {
   start();
   net->showRewardedVideo();
   runToIdle();
-  EXPECT_EQ(events, (Events{name(AdEvent::RewardedOpened), name(AdEvent::RewardedStarted),
-                            name(AdEvent::RewardedEnded), name(AdEvent::RewardedClosed)}));
+  EXPECT_EQ(events, (Events{name(AdEvent::RewardedOpened), name(AdEvent::RewardedStarted), name(AdEvent::RewardedEnded),
+                            name(AdEvent::RewardedClosed)}));
 }
 
 TEST_F(AdNetworkTest, StartsOnceAndLogsOnlyWhetherAKeyWasGiven) {
@@ -464,8 +485,8 @@ TEST_F(AdNetworkTest, AThrowingHandlerIsLoggedAndTheOthersStillRun) {
 TEST(AdAppKeySetting, OnlyTheProgramsSettingCountsAndTheDefaultIsEmpty) {
   struct Case {
     const char* label;
-    const char* env;                      // nullptr: unset
-    std::optional<std::string> setting;   // none: not set by the program
+    const char* env;                     // nullptr: unset
+    std::optional<std::string> setting;  // none: not set by the program
     std::string expected;
   };
   const Case cases[] = {
@@ -478,14 +499,18 @@ TEST(AdAppKeySetting, OnlyTheProgramsSettingCountsAndTheDefaultIsEmpty) {
   const char* before = std::getenv("VELDRUN_AD_APP_KEY");
   const std::optional<std::string> saved = before ? std::optional<std::string>(before) : std::nullopt;
   for (const Case& c : cases) {
-    if (c.env) setenv("VELDRUN_AD_APP_KEY", c.env, 1);
-    else unsetenv("VELDRUN_AD_APP_KEY");
+    if (c.env)
+      setenv("VELDRUN_AD_APP_KEY", c.env, 1);
+    else
+      unsetenv("VELDRUN_AD_APP_KEY");
     setAdAppKeySetting(c.setting);
     EXPECT_EQ(adAppKeySetting(), c.expected) << c.label;
   }
   setAdAppKeySetting(std::nullopt);
-  if (saved) setenv("VELDRUN_AD_APP_KEY", saved->c_str(), 1);
-  else unsetenv("VELDRUN_AD_APP_KEY");
+  if (saved)
+    setenv("VELDRUN_AD_APP_KEY", saved->c_str(), 1);
+  else
+    unsetenv("VELDRUN_AD_APP_KEY");
 }
 
 }  // namespace

@@ -18,8 +18,7 @@ class AssetsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    outside_ = fs::temp_directory_path() /
-               ("veldrun_assets_" + std::to_string(::getpid()) + "_" + info->name());
+    outside_ = fs::temp_directory_path() / ("veldrun_assets_" + std::to_string(::getpid()) + "_" + info->name());
     fs::remove_all(outside_);
     root_ = outside_ / "assets";
     fs::create_directories(root_ / "Sprites" / "1");
@@ -124,8 +123,14 @@ TEST_F(AssetsTest, SpritesResolveToPngUnderTheRoot) {
 TEST_F(AssetsTest, NamesThatLeaveTheRootAreMissing) {
   const std::string absolute = (outside_ / "secret").string();
   const std::string_view names[] = {
-      "../secret", "../secret.json", "Sprites/../../secret", "Sprites/1/../../../secret", absolute, "",
-      "datagame\0/../../secret"sv, "//secret",
+      "../secret",
+      "../secret.json",
+      "Sprites/../../secret",
+      "Sprites/1/../../../secret",
+      absolute,
+      "",
+      "datagame\0/../../secret"sv,
+      "//secret",
   };
   for (std::string_view name : names) {
     EXPECT_EQ(assets_.tryText(name), std::nullopt) << name;

@@ -32,9 +32,9 @@ struct RecordingBackend : ::testing::Test {
 struct EndCase {
   std::string name;
   bool loop;
-  bool stop;        // stopped half way instead of left to run
-  float seconds;    // of advancing afterwards
-  bool kept;        // the voice is still known (playing)
+  bool stop;      // stopped half way instead of left to run
+  float seconds;  // of advancing afterwards
+  bool kept;      // the voice is still known (playing)
 };
 
 class RecordingBackendEnds : public RecordingBackend, public ::testing::WithParamInterface<EndCase> {};

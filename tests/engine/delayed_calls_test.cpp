@@ -34,8 +34,8 @@ TEST_F(DelayedCalls, D1_InvokeCallsOnceInTheFirstFrameTheDelayHasPassed) {
     int frames;  // after the frame it was asked in (or after the call)
   };
   const Case cases[] = {
-      {kStep, 0.5f, false, 30}, {kStep, 0.5f, true, 30},      {kStep, 1.0f, false, 60},
-      {kStep, 0, false, 1},     {kStep, 0, true, 1},          {1 / 50.0f, 0.1f, false, 5},
+      {kStep, 0.5f, false, 30}, {kStep, 0.5f, true, 30},  {kStep, 1.0f, false, 60},
+      {kStep, 0, false, 1},     {kStep, 0, true, 1},      {1 / 50.0f, 0.1f, false, 5},
       {0.1f, 0.3f, true, 3},    {kStep, -1.0f, false, 1},  // a negative delay counts as none
   };
   int n = 0;
@@ -55,7 +55,8 @@ TEST_F(DelayedCalls, D1_InvokeCallsOnceInTheFirstFrameTheDelayHasPassed) {
       caller.invoke("Ping", c.delay);
     }
     EXPECT_TRUE(caller.isInvoking("Ping"));
-    EXPECT_EQ(test::framesUntil(rt, [&] { return test::countOf(events, label + ":Ping") > 0; }, 1000, c.delta),
+    EXPECT_EQ(test::framesUntil(
+                  rt, [&] { return test::countOf(events, label + ":Ping") > 0; }, 1000, c.delta),
               c.frames);
     EXPECT_FALSE(caller.isInvoking("Ping"));
     frames(100, c.delta);

@@ -167,9 +167,15 @@ class JoystickFixture : public ::testing::Test {
     if (feed) feed(in);
     rt.frame(kStep);
   }
-  void down(Vec2 p) { frame([p](Input& in) { in.pointerDown(p); }); }
-  void move(Vec2 p) { frame([p](Input& in) { in.pointerMove(p); }); }
-  void up(Vec2 p) { frame([p](Input& in) { in.pointerUp(p); }); }
+  void down(Vec2 p) {
+    frame([p](Input& in) { in.pointerDown(p); });
+  }
+  void move(Vec2 p) {
+    frame([p](Input& in) { in.pointerMove(p); });
+  }
+  void up(Vec2 p) {
+    frame([p](Input& in) { in.pointerUp(p); });
+  }
   void keys(std::initializer_list<Key> down, std::initializer_list<Key> up = {}) {
     frame([&](Input& in) {
       for (Key k : down) in.keyDown(k);
@@ -213,7 +219,7 @@ TEST_F(Joystick, AxesAreTheDragOverTheRadiusClampedToTheUnitCircle) {
   };
   const float diag = std::sqrt(0.5f);
   const Case cases[] = {
-      {{0, 0}, {0, 0}},         {{-100, 0}, {-1, 0}},      {{0, 60}, {0, -0.6f}},
+      {{0, 0}, {0, 0}},          {{-100, 0}, {-1, 0}},        {{0, 60}, {0, -0.6f}},
       {{30, -40}, {0.3f, 0.4f}}, {{300, 300}, {diag, -diag}}, {{0, -250}, {0, 1}},
   };
   down(kCentre);

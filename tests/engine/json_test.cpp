@@ -123,7 +123,8 @@ TEST(JsonDocument, ShapeAndMemberOrder) {
 
 TEST(JsonDocument, DumpKeepsOrderNumbersAndEscapes) {
   const Document doc = Document::parse(
-      "{ \"b\" : [1.50, -0, 1e3, true, false, null],\n \"a\": \"q\\\"uote\\n\\u0001\", \"c\": {}, \"d\": [] }", "d.json");
+      "{ \"b\" : [1.50, -0, 1e3, true, false, null],\n \"a\": \"q\\\"uote\\n\\u0001\", \"c\": {}, \"d\": [] }",
+      "d.json");
   const std::string dumped = doc.root().dump();
   EXPECT_EQ(dumped, R"({"b":[1.50,-0,1e3,true,false,null],"a":"q\"uote\n\u0001","c":{},"d":[]})");
   EXPECT_EQ(Document::parse(dumped, "again.json").root().dump(), dumped);
@@ -226,9 +227,9 @@ TEST(JsonErrors, MalformedTextNamesSourceLineAndColumn) {
 
 TEST(JsonErrors, RejectsWhatIsNotStrictJson) {
   const std::string texts[] = {
-      "[1e999]", "[01]",  "[1.]",       "[.5]",  "{'a': 1}",           "[1,]",         "{\"a\": 1,}",
-      "nul",     "[NaN]", "\"\\x\"",    "[] []", "\"tab\there\"",      "\"\xff\xfe\"", "// note\n{}",
-      "[+1]",    "{1:2}", "[\"a\" \"b\"]",
+      "[1e999]",      "[01]",        "[1.]",  "[.5]",    "{'a': 1}",      "[1,]",
+      "{\"a\": 1,}",  "nul",         "[NaN]", "\"\\x\"", "[] []",         "\"tab\there\"",
+      "\"\xff\xfe\"", "// note\n{}", "[+1]",  "{1:2}",   "[\"a\" \"b\"]",
   };
   for (const std::string& text : texts) {
     EXPECT_THROW(Document::parse(text, "bad.json"), ParseError) << text;
@@ -245,12 +246,8 @@ TEST(JsonErrors, NulByteIsRejectedNamingSourceAndOffset) {
     const char* where;
   };
   const Case cases[] = {
-      {"{\"a\": 1}\0junk"s, "offset 8"},
-      {"{\"a\": 1}\0"s, "offset 8"},
-      {"[1, 2]\n\0\0\0"s, "offset 7"},
-      {"\0{\"a\": 1}"s, "offset 0"},
-      {"{\"a\": \"x\0y\"}"s, "offset 8"},
-      {"{\"a\":\n [1,\0 2]}"s, "offset 10"},
+      {"{\"a\": 1}\0junk"s, "offset 8"}, {"{\"a\": 1}\0"s, "offset 8"},      {"[1, 2]\n\0\0\0"s, "offset 7"},
+      {"\0{\"a\": 1}"s, "offset 0"},     {"{\"a\": \"x\0y\"}"s, "offset 8"}, {"{\"a\":\n [1,\0 2]}"s, "offset 10"},
   };
   for (const Case& c : cases) {
     const std::string message = parseErrorOf(c.text);

@@ -22,12 +22,12 @@ class Linked : public veld::Component {
   VELD_TYPE("Test.Linked")
 
  public:
-  veld::Handle<veld::SceneObject> panel;                // by its own name
-  veld::Handle<Target> target;                          // a component of a named object
-  veld::Handle<veld::SceneObject> second;               // by index below a name
-  std::vector<veld::Handle<Target>> marks;              // one path per element
-  veld::Handle<Target> own;                             // the own object
-  veld::Handle<veld::SceneObject> inner;                // below the own object
+  veld::Handle<veld::SceneObject> panel;    // by its own name
+  veld::Handle<Target> target;              // a component of a named object
+  veld::Handle<veld::SceneObject> second;   // by index below a name
+  std::vector<veld::Handle<Target>> marks;  // one path per element
+  veld::Handle<Target> own;                 // the own object
+  veld::Handle<veld::SceneObject> inner;    // below the own object
   bool sawAllAtCreation = false;
 
   const veld::LinkTable* links() const override {
@@ -113,7 +113,8 @@ TEST_F(LinksTest, EachUnresolvedElementIsOneErrorLineAndLeavesTheRestFilled) {
   ASSERT_EQ(l->marks.size(), 2u);
   EXPECT_TRUE(l->marks[0]);
   EXPECT_FALSE(l->marks[1]);
-  EXPECT_EQ(errors(), std::vector<std::string>{"Link Test.Linked.marks on 'Fighter' from \"Mark2\": 'Mark2' has no Test.Target"});
+  EXPECT_EQ(errors(),
+            std::vector<std::string>{"Link Test.Linked.marks on 'Fighter' from \"Mark2\": 'Mark2' has no Test.Target"});
 }
 
 TEST_F(LinksTest, MissingObjectsAreReportedByMemberAndPath) {

@@ -47,13 +47,10 @@ TEST(HttpDownloads, EachReplyOfTheServerEndsAsItShould) {
     std::string error;  // a fragment
   };
   const Case cases[] = {
-      {"/good", true, "hello", ""},
-      {"/empty", true, "", ""},
-      {"/missing", false, "", "status 404"},
-      {"/error", false, "", "status 500"},
+      {"/good", true, "hello", ""},          {"/empty", true, "", ""},
+      {"/missing", false, "", "status 404"}, {"/error", false, "", "status 500"},
       {"/moved", false, "", "status 302"},  // redirects are not followed
-      {"/slow", false, "", "imed out"},
-      {"/big", false, "", "larger than 262144 bytes"},
+      {"/slow", false, "", "imed out"},      {"/big", false, "", "larger than 262144 bytes"},
   };
   HttpClient client;
   for (const Case& c : cases) {

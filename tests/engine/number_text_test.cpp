@@ -48,9 +48,15 @@ class CommaLocale {
 
 TEST(NumberText, FormatsShortestText) {
   const std::pair<float, const char*> floats[] = {
-      {0.1f, "0.1"},   {3.0f, "3"},           {-2.5f, "-2.5"},     {0.0f, "0"},
-      {-0.0f, "-0"},   {1e20f, "1e+20"},      {16777216.0f, "16777216"},
-      {1.0f / 3.0f, "0.33333334"},             {FLT_MIN, "1.1754944e-38"},
+      {0.1f, "0.1"},
+      {3.0f, "3"},
+      {-2.5f, "-2.5"},
+      {0.0f, "0"},
+      {-0.0f, "-0"},
+      {1e20f, "1e+20"},
+      {16777216.0f, "16777216"},
+      {1.0f / 3.0f, "0.33333334"},
+      {FLT_MIN, "1.1754944e-38"},
   };
   for (const auto& [value, text] : floats) EXPECT_EQ(formatFloat(value), text) << text;
 
@@ -89,12 +95,8 @@ TEST(NumberText, FormatsFixedDecimals) {
   };
   const Case cases[] = {
       {1.005, 2, "1.00"},  // 1.005 is just below in binary
-      {3.14159, 2, "3.14"},
-      {1.0, 3, "1.000"},
-      {1234567.891, 1, "1234567.9"},
-      {0.000001, 3, "0.000"},
-      {-0.25, 1, "-0.2"},
-      {2.7, -1, "3"},  // negative decimals read as none
+      {3.14159, 2, "3.14"},   {1.0, 3, "1.000"},  {1234567.891, 1, "1234567.9"},
+      {0.000001, 3, "0.000"}, {-0.25, 1, "-0.2"}, {2.7, -1, "3"},  // negative decimals read as none
   };
   for (const Case& c : cases) EXPECT_EQ(formatFixed(c.value, c.decimals), c.text) << c.value << " " << c.decimals;
 
@@ -107,14 +109,13 @@ TEST(NumberText, FormatsFixedDecimals) {
 
 TEST(NumberText, ParsesWholeIntegerTexts) {
   const std::pair<std::string_view, std::int32_t> good[] = {
-      {"42", 42},     {" 42 ", 42},           {"\t-7\r\n", -7}, {"+5", 5},
-      {"-0", 0},      {"007", 7},             {"2147483647", 2147483647},
-      {"-2147483648", -2147483647 - 1},
+      {"42", 42}, {" 42 ", 42}, {"\t-7\r\n", -7},           {"+5", 5},
+      {"-0", 0},  {"007", 7},   {"2147483647", 2147483647}, {"-2147483648", -2147483647 - 1},
   };
   for (const auto& [text, value] : good) EXPECT_EQ(parseInt(text), value) << text;
 
   const std::string_view bad[] = {
-      "",    "   ", "2147483648", "-2147483649", "4.0", "1e3", "abc", "12abc", "1 2", "+-5",
+      "",    "   ", "2147483648", "-2147483649", "4.0",  "1e3", "abc",   "12abc", "1 2", "+-5",
       "-+5", "++5", "+",          "-",           "0x10", "\v5", "5\0"sv, "1,000", "٣",
   };
   for (std::string_view text : bad) EXPECT_EQ(parseInt(text), std::nullopt) << text;
@@ -127,14 +128,14 @@ TEST(NumberText, ParsesWholeIntegerTexts) {
 
 TEST(NumberText, ParsesWholeFloatTexts) {
   const std::pair<std::string_view, float> good[] = {
-      {"1", 1.0f},   {"-1.5", -1.5f}, {"1e3", 1000.0f}, {".5", 0.5f},     {"5.", 5.0f},
-      {"+2", 2.0f},  {" 3.25\n", 3.25f}, {"1E-2", 0.01f}, {"0.1", 0.1f}, {"3.4028235e38", FLT_MAX},
+      {"1", 1.0f},  {"-1.5", -1.5f},    {"1e3", 1000.0f}, {".5", 0.5f},  {"5.", 5.0f},
+      {"+2", 2.0f}, {" 3.25\n", 3.25f}, {"1E-2", 0.01f},  {"0.1", 0.1f}, {"3.4028235e38", FLT_MAX},
   };
   for (const auto& [text, value] : good) EXPECT_EQ(parseFloat(text), value) << text;
 
   const std::string_view bad[] = {
-      "",    "abc", "1,5", "0x10", "nan", "NaN", "-nan", "inf",  "-inf", "infinity", "1e999", "-1e999",
-      "1e",  "e3",  ".",   "+-2",  "1.5f", "1 .5", "+", "- 1", "1e-999",
+      "",       "abc", "1,5", "0x10", "nan", "NaN",  "-nan", "inf", "-inf", "infinity", "1e999",
+      "-1e999", "1e",  "e3",  ".",    "+-2", "1.5f", "1 .5", "+",   "- 1",  "1e-999",
   };
   for (std::string_view text : bad) EXPECT_EQ(parseFloat(text), std::nullopt) << text;
 

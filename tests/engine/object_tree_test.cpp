@@ -61,7 +61,8 @@ void expectNear(Vec3 got, Vec3 want) {
 
 TEST_F(ObjectTree, O1_ActiveInHierarchyNeedsEveryAncestorAndALoadedScene) {
   bool activeWhileBuilding = true;
-  rt.registerScene("Building", [&](Runtime& r, Scene&) { activeWhileBuilding = r.createObject("X").activeInHierarchy(); });
+  rt.registerScene("Building",
+                   [&](Runtime& r, Scene&) { activeWhileBuilding = r.createObject("X").activeInHierarchy(); });
   SceneObject& root = spawn("Root");
   SceneObject& mid = root.createChild("Mid");
   SceneObject& leaf = mid.createChild("Leaf");
@@ -224,16 +225,38 @@ TEST_F(ObjectTree, O2_ChildFollowsItsParentsPositionRotationAndScale) {
     Vec3 childWorld;
   };
   const Step steps[] = {
-      {"moved", [&] { parent.setPosition({10, 5, 0}); }, {11, 5, 0}},
-      {"turned a quarter", [&] { parent.setLocalEulerAngles({0, 0, 90}); }, {10, 6, 0}},
-      {"scaled", [&] { parent.setLocalScale({2, 2, 1}); }, {10, 7, 0}},
-      {"turned half", [&] { parent.setLocalEulerAngles({0, 0, 180}); }, {8, 5, 0}},
-      {"mirrored", [&] { parent.setLocalEulerAngles({0, 180, 0}); }, {8, 5, 0}},
-      {"back home", [&] {
+      {"moved",
+       [&] {
+         parent.setPosition({10, 5, 0});
+       },
+       {11, 5, 0}},
+      {"turned a quarter",
+       [&] {
+         parent.setLocalEulerAngles({0, 0, 90});
+       },
+       {10, 6, 0}},
+      {"scaled",
+       [&] {
+         parent.setLocalScale({2, 2, 1});
+       },
+       {10, 7, 0}},
+      {"turned half",
+       [&] {
+         parent.setLocalEulerAngles({0, 0, 180});
+       },
+       {8, 5, 0}},
+      {"mirrored",
+       [&] {
+         parent.setLocalEulerAngles({0, 180, 0});
+       },
+       {8, 5, 0}},
+      {"back home",
+       [&] {
          parent.setPosition({0, 0, 0});
          parent.setLocalEulerAngles({0, 0, 0});
          parent.setLocalScale({1, 1, 1});
-       }, {1, 0, 0}},
+       },
+       {1, 0, 0}},
   };
   for (const Step& s : steps) {
     SCOPED_TRACE(s.what);
@@ -344,16 +367,36 @@ TEST_F(ObjectTree, O4_RuntimeTypesAreNamedWithTheRuntimePrefix) {
   const PlainShape plainShape;
   const std::string_view names[] = {
       // animation and sound
-      Animator::kTypeName, BoneFollower::kTypeName, Skeleton::kTypeName, SoundSource::kTypeName,
+      Animator::kTypeName,
+      BoneFollower::kTypeName,
+      Skeleton::kTypeName,
+      SoundSource::kTypeName,
       // physics
-      Body::kTypeName, BoxCollider::kTypeName, CircleCollider::kTypeName, plainShape.typeName(),
+      Body::kTypeName,
+      BoxCollider::kTypeName,
+      CircleCollider::kTypeName,
+      plainShape.typeName(),
       // drawing
-      Camera::kTypeName, ColorShift::kTypeName, LightningArc::kTypeName, ParticleSystem::kTypeName,
-      SpriteRenderer::kTypeName, TravelToTarget::kTypeName,
+      Camera::kTypeName,
+      ColorShift::kTypeName,
+      LightningArc::kTypeName,
+      ParticleSystem::kTypeName,
+      SpriteRenderer::kTypeName,
+      TravelToTarget::kTypeName,
       // screen controls
-      Button::kTypeName, Canvas::kTypeName, CanvasGroup::kTypeName, GridLayout::kTypeName, HoldTrigger::kTypeName,
-      Image::kTypeName, InputField::kTypeName, Joystick::kTypeName, ScrollView::kTypeName, Slider::kTypeName,
-      Text::kTypeName, Toggle::kTypeName, UIRect::kTypeName,
+      Button::kTypeName,
+      Canvas::kTypeName,
+      CanvasGroup::kTypeName,
+      GridLayout::kTypeName,
+      HoldTrigger::kTypeName,
+      Image::kTypeName,
+      InputField::kTypeName,
+      Joystick::kTypeName,
+      ScrollView::kTypeName,
+      Slider::kTypeName,
+      Text::kTypeName,
+      Toggle::kTypeName,
+      UIRect::kTypeName,
   };
   for (std::string_view name : names) {
     SCOPED_TRACE(std::string(name));

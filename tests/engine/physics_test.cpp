@@ -182,8 +182,10 @@ TEST_F(PhysicsContacts, TriggersTouchByTheirExactOutlines) {
     SceneObject& wall = make("Wall", kStaticSolid, {0, 0});
     SceneObject& probe = rt.createObject("Probe");
     probe.addComponent<Body>(BodyType::Kinematic);
-    if (c.circle) probe.addComponent<CircleCollider>(0.5f).setTrigger(true);
-    else probe.addComponent<BoxCollider>().setTrigger(true);
+    if (c.circle)
+      probe.addComponent<CircleCollider>(0.5f).setTrigger(true);
+    else
+      probe.addComponent<BoxCollider>().setTrigger(true);
     probe.setPosition({1 + c.gap, 0});
     step();
     EXPECT_EQ(physics().touching(*probe.getComponent<Collider>(), *wall.getComponent<Collider>()), c.touches);
@@ -223,8 +225,8 @@ TEST_F(PhysicsContacts, SwitchingOffOrDestroyingWhileOverlappingGivesExits) {
       {"body not simulated", [](Runtime&, SceneObject& a) { a.getComponent<Body>()->setSimulated(false); }, both},
       {"body switched off", [](Runtime&, SceneObject& a) { a.getComponent<Body>()->setEnabled(false); }, both},
       {"collider destroyed", [](Runtime& rt, SceneObject& a) { rt.destroy(*a.getComponent<Collider>()); }, both},
-      {"collider destroyed at once",
-       [](Runtime& rt, SceneObject& a) { rt.destroyNow(*a.getComponent<Collider>()); }, both},
+      {"collider destroyed at once", [](Runtime& rt, SceneObject& a) { rt.destroyNow(*a.getComponent<Collider>()); },
+       both},
       {"object destroyed", [](Runtime& rt, SceneObject& a) { rt.destroy(a); }, otherOnly},
       {"object destroyed at once", [](Runtime& rt, SceneObject& a) { rt.destroyNow(a); }, otherOnly},
       {"parent destroyed at once", [](Runtime& rt, SceneObject& a) { rt.destroyNow(*a.parent()); }, otherOnly},
@@ -375,8 +377,8 @@ TEST_F(PhysicsContacts, AHandlerDestroyingAtTheStructuralPoint) {
   bullet.addComponent<Reaction>().enter = [&](Collider&) { rt.destroy(bullet); };
   for (const char* name : {"T1", "T2"}) make(name, kStaticSolid, {0.3f, 0});
   step();
-  EXPECT_THAT(take(), UnorderedElementsAre("Bullet enter T1", "T1 enter Bullet", "Bullet enter T2",
-                                           "T2 enter Bullet", "T1 exit Bullet", "T2 exit Bullet"));
+  EXPECT_THAT(take(), UnorderedElementsAre("Bullet enter T1", "T1 enter Bullet", "Bullet enter T2", "T2 enter Bullet",
+                                           "T1 exit Bullet", "T2 exit Bullet"));
   step(2);
   EXPECT_THAT(take(), IsEmpty());
 }
@@ -564,27 +566,39 @@ TEST_F(PhysicsQueries, OverlapPointFollowsTheObjectsTransform) {
   };
   const Case cases[] = {
       {"circle", [](SceneObject& o) { o.addComponent<CircleCollider>(0.5f); }, {0.3f, 0.3f}, {0.4f, 0.4f}},
-      {"circle with offset", [](SceneObject& o) { o.addComponent<CircleCollider>(0.5f, Vec2{2, 0}); },
-       {2.4f, 0}, {0.4f, 0}},
-      {"box", [](SceneObject& o) { o.addComponent<BoxCollider>(Vec2{2, 1}); }, {0.9f, 0.4f}, {0.4f, 0.6f}},
+      {"circle with offset",
+       [](SceneObject& o) {
+         o.addComponent<CircleCollider>(0.5f, Vec2{2, 0});
+       },
+       {2.4f, 0},
+       {0.4f, 0}},
+      {"box",
+       [](SceneObject& o) {
+         o.addComponent<BoxCollider>(Vec2{2, 1});
+       },
+       {0.9f, 0.4f},
+       {0.4f, 0.6f}},
       {"turned box",
        [](SceneObject& o) {
          o.setEulerAngles({0, 0, 90});
          o.addComponent<BoxCollider>(Vec2{2, 1});
        },
-       {0.4f, 0.9f}, {0.9f, 0.4f}},
+       {0.4f, 0.9f},
+       {0.9f, 0.4f}},
       {"scaled box",
        [](SceneObject& o) {
          o.setLocalScale({2, 2, 1});
          o.addComponent<BoxCollider>();
        },
-       {0.9f, -0.9f}, {1.1f, 0}},
+       {0.9f, -0.9f},
+       {1.1f, 0}},
       {"mirrored box with offset",
        [](SceneObject& o) {
          o.setEulerAngles({0, 180, 0});
          o.addComponent<BoxCollider>(Vec2{1, 1}, Vec2{2, 0});
        },
-       {-2, 0}, {2, 0}},
+       {-2, 0},
+       {2, 0}},
       {"mirrored child of a body",
        [](SceneObject& o) {
          o.addComponent<Body>(BodyType::Kinematic);
@@ -593,7 +607,8 @@ TEST_F(PhysicsQueries, OverlapPointFollowsTheObjectsTransform) {
          c.setLocalPosition({1.5f, 0});
          c.addComponent<BoxCollider>();
        },
-       {-1.5f, 0}, {1.5f, 0}},
+       {-1.5f, 0},
+       {1.5f, 0}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);

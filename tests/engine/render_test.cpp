@@ -35,7 +35,6 @@ using veld::Vec3;
 constexpr float kStep = 1.0f / 60.0f;
 constexpr float kNear = 1e-4f;
 
-
 bool sameItem(const DrawItem& a, const DrawItem& b) {
   return a.kind == b.kind && a.space == b.space && a.layer == b.layer && a.order == b.order && a.seq == b.seq &&
          a.center == b.center && a.size == b.size && a.rotation == b.rotation && a.color == b.color &&

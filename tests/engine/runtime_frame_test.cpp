@@ -78,12 +78,12 @@ TEST_F(FrameContract, F1_ClockAdvancesByDeltaTimesScale) {
     float counted;
   };
   const DesktopCase desktop[] = {
-      {0, 5.0, 5.0, kStep},      // the first frame has none before it: one period
-      {0, 5.0, 9.0, kStep},      // ... however long the start took
+      {0, 5.0, 5.0, kStep},  // the first frame has none before it: one period
+      {0, 5.0, 9.0, kStep},  // ... however long the start took
       {1, 5.0, 5.0 + 1 / 30.0, 1 / 30.0f},
-      {7, 5.0, 5.2, 0.2f},       // a slow frame counts in full below the clamp
-      {7, 5.0, 6.0, 0.25f},      // a stall counts as 0.25 s
-      {7, 5.0, 4.9, 0},          // a clock that stepped back counts nothing
+      {7, 5.0, 5.2, 0.2f},   // a slow frame counts in full below the clamp
+      {7, 5.0, 6.0, 0.25f},  // a stall counts as 0.25 s
+      {7, 5.0, 4.9, 0},      // a clock that stepped back counts nothing
   };
   rt.clock().setTimeScale(1);
   for (const DesktopCase& c : desktop) {
@@ -113,9 +113,9 @@ TEST_F(FrameContract, F2_F8_OneFrameRunsItsPhasesInOrder) {
   a.on(Step::Frame, [&] { rt.destroy(b.object()); });
   drain();
   rt.frame(0.025f);  // owes one fixed step
-  EXPECT_EQ(events, (EventLog{"A:first", "B:first", "A:fixed", "B:fixed", "S:fixed", "A:frame", "B:frame",
-                              "A:sequence", "A:call", "A:tween", "S:frame", "A:after", "B:after", "S:after",
-                              "B:disable", "B:destroy", "B:deleted"}));
+  EXPECT_EQ(events, (EventLog{"A:first", "B:first", "A:fixed", "B:fixed", "S:fixed", "A:frame", "B:frame", "A:sequence",
+                              "A:call", "A:tween", "S:frame", "A:after", "B:after", "S:after", "B:disable", "B:destroy",
+                              "B:deleted"}));
 }
 
 TEST_F(FrameContract, F2_StepsEnabledByFirstFrameStepsStartInTheSameFrame) {
@@ -127,8 +127,8 @@ TEST_F(FrameContract, F2_StepsEnabledByFirstFrameStepsStartInTheSameFrame) {
   });
   drain();
   frames(1);
-  EXPECT_EQ(events, (EventLog{"A:first", "B:enable", "C:create", "C:enable", "B:first", "C:first", "A:frame",
-                              "B:frame", "C:frame", "A:after", "B:after", "C:after"}));
+  EXPECT_EQ(events, (EventLog{"A:first", "B:enable", "C:create", "C:enable", "B:first", "C:first", "A:frame", "B:frame",
+                              "C:frame", "A:after", "B:after", "C:after"}));
 }
 
 TEST_F(FrameContract, F3_FixedStepsFollowScaledTime) {
@@ -138,8 +138,8 @@ TEST_F(FrameContract, F3_FixedStepsFollowScaledTime) {
     std::size_t steps;
   };
   const Case cases[] = {
-      {1, kStep, 60, 50},   {1, 1 / 50.0f, 50, 50}, {2, kStep, 30, 50}, {0.5f, kStep, 120, 50},
-      {0, kStep, 60, 0},    {1, 0.25f, 1, 8},  // 12.5 owed, at most 8 a frame
+      {1, kStep, 60, 50},     {1, 1 / 50.0f, 50, 50}, {2, kStep, 30, 50},
+      {0.5f, kStep, 120, 50}, {0, kStep, 60, 0},      {1, 0.25f, 1, 8},  // 12.5 owed, at most 8 a frame
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "scale " << c.scale << " delta " << c.delta << " frames " << c.frames);
@@ -230,11 +230,12 @@ TEST_F(FrameContract, F4_ComponentsCreatedDuringEveryFrameStepsWaitForTheNextFra
   });
   drain();
   frames(1);
-  EXPECT_EQ(events, (EventLog{"A:first", "B:first", "A:frame", "C:create", "C:enable", "B:frame", "A:after",
-                              "B:after"}));
+  EXPECT_EQ(events,
+            (EventLog{"A:first", "B:first", "A:frame", "C:create", "C:enable", "B:frame", "A:after", "B:after"}));
   drain();
   frames(1);
-  EXPECT_EQ(test::without(events, ":fixed"), (EventLog{"C:first", "A:frame", "B:frame", "C:frame", "A:after", "B:after", "C:after"}));
+  EXPECT_EQ(test::without(events, ":fixed"),
+            (EventLog{"C:first", "A:frame", "B:frame", "C:frame", "A:after", "B:after", "C:after"}));
 }
 
 TEST_F(FrameContract, F5_SequencesResumeBeforeDelayedCallsWhicheverWasAskedFirst) {
@@ -253,7 +254,10 @@ TEST_F(FrameContract, F5_SequencesResumeBeforeDelayedCallsWhicheverWasAskedFirst
 
 TEST_F(FrameContract, F6_TweensAdvanceByTheScaledDeltaBeforeSystems) {
   float value = 0;
-  rt.tweens().tweenFloat(nullptr, [&] { return value; }, [&](float v) { value = v; }, 1, 1).setEase(Ease::Linear);
+  rt.tweens()
+      .tweenFloat(
+          nullptr, [&] { return value; }, [&](float v) { value = v; }, 1, 1)
+      .setEase(Ease::Linear);
   auto& probeSys = rt.addSystem<ProbeSystem>(events, "S");
   auto& reader = rt.addSystem<CallbackSystem>();
   float seenBySystem = -1;
@@ -269,7 +273,10 @@ TEST_F(FrameContract, F6_TweensAdvanceByTheScaledDeltaBeforeSystems) {
 TEST_F(FrameContract, F7_AfterFrameStepsSeeThisFramesTweensAndSystems) {
   Probe& a = probe(spawn("A"), "A");
   float value = 0, seenAfter = -1;
-  rt.tweens().tweenFloat(nullptr, [&] { return value; }, [&](float v) { value = v; }, 1, 1).setEase(Ease::Linear);
+  rt.tweens()
+      .tweenFloat(
+          nullptr, [&] { return value; }, [&](float v) { value = v; }, 1, 1)
+      .setEase(Ease::Linear);
   rt.addSystem<ProbeSystem>(events, "S");
   a.on(Step::After, [&] { seenAfter = value; });
   drain();
@@ -296,9 +303,8 @@ TEST_F(FrameContract, F8_StructuralChangesApplyInOrder) {
   EXPECT_EQ(test::countOf(events, "Z:destroy"), 0u);
   drain();
   frames(1);
-  EXPECT_TRUE(test::appearInOrder(events, {"A:after", "Y:disable", "Y:destroy", "X:disable", "X:destroy",
-                                           "Z:disable", "Z:destroy", "A:disable", "A:destroy", "N:create",
-                                           "N:enable"}));
+  EXPECT_TRUE(test::appearInOrder(events, {"A:after", "Y:disable", "Y:destroy", "X:disable", "X:destroy", "Z:disable",
+                                           "Z:destroy", "A:disable", "A:destroy", "N:create", "N:enable"}));
   EXPECT_TRUE(test::appearInOrder(events, {"X:deleted", "N:create"}));
   EXPECT_EQ(rt.sceneName(), "Next");
 }
@@ -315,7 +321,8 @@ TEST_F(FrameContract, F8_ObjectsDestroyedAtOnceAreFreedAtTheStructuralPoint) {
   });
   drain();
   frames(1);
-  EXPECT_EQ(test::without(events, ":fixed"), (EventLog{"A:frame", "B:disable", "B:destroy", "C:frame", "A:after", "C:after", "B:deleted"}));
+  EXPECT_EQ(test::without(events, ":fixed"),
+            (EventLog{"A:frame", "B:disable", "B:destroy", "C:frame", "A:after", "C:after", "B:deleted"}));
 }
 
 TEST_F(FrameContract, K1_ScaledTimeRunsFromTheStartAcrossSceneLoads) {

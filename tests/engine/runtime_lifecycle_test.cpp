@@ -30,7 +30,11 @@ TEST_F(Lifecycle, L1_CreationRunsOnceWhenTheObjectIsFirstActive) {
          return *rt.find("Built");
        },
        "built"},
-      {"template copied", [&]() -> SceneObject& { return *rt.instantiate("Tpl", {1, 2}); }, "tpl"},
+      {"template copied",
+       [&]() -> SceneObject& {
+         return *rt.instantiate("Tpl", {1, 2});
+       },
+       "tpl"},
       {"component added to an active object",
        [&]() -> SceneObject& {
          SceneObject& o = spawn("Plain");
@@ -158,8 +162,8 @@ TEST_F(Lifecycle, L3_WholeSceneIsCreatedAndEnabledBeforeAnyFirstFrameStep) {
     probe(r.createObject("Hud"), "hud");
   });
   ASSERT_TRUE(rt.loadScene("Arena"));
-  EXPECT_EQ(events, (EventLog{"stage:create", "stage:enable", "fighter:create", "fighter:enable", "hud:create",
-                              "hud:enable"}));
+  EXPECT_EQ(events,
+            (EventLog{"stage:create", "stage:enable", "fighter:create", "fighter:enable", "hud:create", "hud:enable"}));
   frames(1);
   EXPECT_EQ(test::withSuffix(events, ":first"), (EventLog{"stage:first", "fighter:first", "hud:first"}));
   EXPECT_LT(test::indexOf(events, "hud:enable"), test::indexOf(events, "stage:first"));
@@ -173,8 +177,8 @@ TEST_F(Lifecycle, L3_SceneLoadedInsideAFrameIsWholeBeforeItsFirstFrame) {
   Probe& a = probe(spawn("A"), "A");
   a.on(Step::Frame, [&] { rt.loadScene("Next"); });
   frames(1);
-  EXPECT_TRUE(test::appearInOrder(events, {"A:after", "A:destroy", "one:create", "one:enable", "two:create",
-                                           "two:enable"}));
+  EXPECT_TRUE(
+      test::appearInOrder(events, {"A:after", "A:destroy", "one:create", "one:enable", "two:create", "two:enable"}));
   EXPECT_EQ(test::withSuffix(events, ":first"), EventLog{"A:first"});
   drain();
   frames(1);
@@ -275,8 +279,8 @@ TEST_F(Lifecycle, L6_ThrowingStepIsLoggedAndTheFrameGoesOn) {
     const char* stepName;  // as the error line names it
   };
   const Case cases[] = {
-      {Step::Create, "creation"}, {Step::Enable, "enable"},         {Step::First, "first frame"},
-      {Step::Fixed, "fixed step"}, {Step::Frame, "frame"},           {Step::After, "after frame"},
+      {Step::Create, "creation"},  {Step::Enable, "enable"},   {Step::First, "first frame"},
+      {Step::Fixed, "fixed step"}, {Step::Frame, "frame"},     {Step::After, "after frame"},
       {Step::Disable, "disable"},  {Step::Destroy, "destroy"},
   };
   for (const Case& c : cases) {
@@ -369,12 +373,16 @@ TEST_F(Lifecycle, L6_ThrowsFromDelayedCallsAndTweensAreContained) {
   t.registerAction(VELD_NAMED_FOR(t, Boom));
   t.invoke("Boom", 0);
   float v = 0;
-  rt.tweens().tweenFloat(nullptr, [&] { return v; }, [&](float) { throw std::runtime_error("setter"); }, 1, 1);
+  rt.tweens().tweenFloat(
+      nullptr, [&] { return v; }, [&](float) { throw std::runtime_error("setter"); }, 1, 1);
   int completed = 0;
-  rt.tweens().tweenFloat(nullptr, [&] { return v; }, [&](float x) { v = x; }, 1, 0.05f).onComplete([&] {
-    ++completed;
-    throw std::runtime_error("completion");
-  });
+  rt.tweens()
+      .tweenFloat(
+          nullptr, [&] { return v; }, [&](float x) { v = x; }, 1, 0.05f)
+      .onComplete([&] {
+        ++completed;
+        throw std::runtime_error("completion");
+      });
   for (int i = 0; i < 10; ++i) rt.frame(1.0f / 60);
   EXPECT_FALSE(rt.inFrame());  // every frame ran to its end
   EXPECT_EQ(completed, 1);

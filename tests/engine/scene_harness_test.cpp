@@ -115,8 +115,7 @@ TEST_P(HarnessTap, LandsWhereAPlayersTapWouldOrFailsAtTheTestsLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Paths, HarnessTap,
-    ::testing::Values(TapCase{"ByPath", "Canvas/Left", "Canvas/#0", ""},
-                      TapCase{"ByName", "Left", "Canvas/#0", ""},
+    ::testing::Values(TapCase{"ByPath", "Canvas/Left", "Canvas/#0", ""}, TapCase{"ByName", "Left", "Canvas/#0", ""},
                       TapCase{"ByIndex", "Canvas/#0", "Canvas/#0", ""},
                       // The object on top takes the press, as it would from a finger.
                       TapCase{"Covered", "Canvas/Under", "Canvas/#2", ""},

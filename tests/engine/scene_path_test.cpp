@@ -31,10 +31,18 @@ TEST_F(ScenePath, ReadsNamesAndIndicesThroughHiddenObjects) {
     std::string expect;  // object name, "" none
   };
   const std::vector<Row> rows = {
-      {"pn_POPUP", "pn_POPUP"},         {"Canvas/pn_POPUP/#1/Title", "Title"}, {"pn_POPUP/#1/#0", "Title"},
-      {"pn_POPUP/#0", "Pause"},         {"pn_POPUP/#2", ""},                   {"pn_POPUP/#", ""},
-      {"pn_POPUP/#1x", ""},             {"pn_POPUP/#-1", ""},                  {"Nowhere", ""},
-      {"", ""},                         {"pn_POPUP/", "pn_POPUP"},             {"Canvas/Victory", ""},
+      {"pn_POPUP", "pn_POPUP"},
+      {"Canvas/pn_POPUP/#1/Title", "Title"},
+      {"pn_POPUP/#1/#0", "Title"},
+      {"pn_POPUP/#0", "Pause"},
+      {"pn_POPUP/#2", ""},
+      {"pn_POPUP/#", ""},
+      {"pn_POPUP/#1x", ""},
+      {"pn_POPUP/#-1", ""},
+      {"Nowhere", ""},
+      {"", ""},
+      {"pn_POPUP/", "pn_POPUP"},
+      {"Canvas/Victory", ""},
   };
   for (const Row& r : rows) {
     veld::SceneObject* o = veld::findPath(rt, r.path);

@@ -82,8 +82,8 @@ TEST_F(Scenes, C1_LoadInsideAFrameWaitsForTheStructuralPoint) {
   frames(1);
   EXPECT_EQ(rt.sceneName(), "Second");
   EXPECT_TRUE(destroysBeforeCreates(events));
-  EXPECT_TRUE(test::appearInOrder(events, {"f:frame", "fc:frame", "g:frame", "f:after", "fc:after", "g:after",
-                                           "f:destroy", "s:create"}));
+  EXPECT_TRUE(test::appearInOrder(
+      events, {"f:frame", "fc:frame", "g:frame", "f:after", "fc:after", "g:after", "f:destroy", "s:create"}));
 }
 
 TEST_F(Scenes, C1_UnknownSceneIsRefused) {
@@ -242,9 +242,9 @@ TEST_F(Scenes, C3_TemplateCopiedDuringAFrameIsCreatedAtOnceAndStartsNextFrame) {
   });
   drain();
   frames(2);
-  EXPECT_TRUE(test::appearInOrder(events, {"A:frame", "h:create", "h:enable", "sp:create", "sp:enable", "B:frame",
-                                           "A:after", "B:after", "h:first", "sp:first", "A:frame", "B:frame",
-                                           "h:frame", "sp:frame"}));
+  EXPECT_TRUE(
+      test::appearInOrder(events, {"A:frame", "h:create", "h:enable", "sp:create", "sp:enable", "B:frame", "A:after",
+                                   "B:after", "h:first", "sp:first", "A:frame", "B:frame", "h:frame", "sp:frame"}));
   EXPECT_EQ(test::countOf(events, "h:frame"), 1u);
 }
 
@@ -302,9 +302,8 @@ TEST_F(Scenes, C4_DestroyNowRunsStepsAndEmptiesHandlesAtOnce) {
   });
   drain();
   frames(1);
-  EXPECT_EQ(test::without(events, ":fixed"),
-            (EventLog{"A:frame", "B:disable", "bc:disable", "B:destroy", "bc:destroy", "A:asked", "A:after",
-                      "B:deleted", "bc:deleted"}));
+  EXPECT_EQ(test::without(events, ":fixed"), (EventLog{"A:frame", "B:disable", "bc:disable", "B:destroy", "bc:destroy",
+                                                       "A:asked", "A:after", "B:deleted", "bc:deleted"}));
 }
 
 TEST_F(Scenes, C4_DestroyComponentLeavesItsObject) {
@@ -328,7 +327,8 @@ TEST_F(Scenes, C4_DestroyAfterTDestroysAtTheFirstStructuralPointTheTimeHasPassed
     int frames;  // -1: never
   };
   const Case cases[] = {
-      {0.5f, 1, 30}, {1.0f, 1, 60}, {2.0f, 1, 120}, {0, 1, 1}, {kStep, 1, 1}, {-1, 1, 1}, {0.5f, 0.5f, 60}, {0.1f, 0, -1},
+      {0.5f, 1, 30}, {1.0f, 1, 60}, {2.0f, 1, 120},   {0, 1, 1},
+      {kStep, 1, 1}, {-1, 1, 1},    {0.5f, 0.5f, 60}, {0.1f, 0, -1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "after " << c.seconds << " at scale " << c.scale);
@@ -342,7 +342,9 @@ TEST_F(Scenes, C4_DestroyAfterTDestroysAtTheFirstStructuralPointTheTimeHasPassed
     });
     drain();
     rt.destroy(o, c.seconds);
-    EXPECT_EQ(test::framesUntil(rt, [&] { return !h; }, 300), c.frames);
+    EXPECT_EQ(test::framesUntil(
+                  rt, [&] { return !h; }, 300),
+              c.frames);
     EXPECT_FALSE(seenInAfterFrame);
     rt.destroyNow(watcher.object());
     if (h) rt.destroyNow(o);

@@ -102,8 +102,8 @@ TEST_F(TimedSequences, S2_WaitResumesOnTheFirstFrameTheWaitedTimeIsReached) {
   };
   int n = 0;
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "delta " << c.delta << " wait " << c.seconds << " in frame "
-                                    << c.startInFrame << " warmup " << c.warmup);
+    SCOPED_TRACE(testing::Message() << "delta " << c.delta << " wait " << c.seconds << " in frame " << c.startInFrame
+                                    << " warmup " << c.warmup);
     const std::string label = "w" + std::to_string(n++);
     Probe& p = probe(spawn(label), label);
     frames(c.warmup + 1, c.delta);
@@ -118,7 +118,9 @@ TEST_F(TimedSequences, S2_WaitResumesOnTheFirstFrameTheWaitedTimeIsReached) {
     } else {
       p.startSequence(waitThenNote(events, label, c.seconds));
     }
-    EXPECT_EQ(test::framesUntil(rt, [&] { return has(events, label + ":resumed"); }, 1000, c.delta), c.frames);
+    EXPECT_EQ(test::framesUntil(
+                  rt, [&] { return has(events, label + ":resumed"); }, 1000, c.delta),
+              c.frames);
     rt.destroyNow(p.object());
   }
 }
@@ -169,7 +171,7 @@ TEST_F(TimedSequences, S2_S3_WaitsCountOnTheClockOfTheSchedulerRunningThem) {
     int frames;       // frames of this runtime until the wait is over
   };
   const Case cases[] = {
-      {"scaled", false, 30},   {"scaled", true, 30}, {"unscaled", false, 30},
+      {"scaled", false, 30},  {"scaled", true, 30}, {"unscaled", false, 30},
       {"unscaled", true, 30}, {"next", false, 1},   {"next", true, 1},
   };
   int n = 0;
@@ -187,7 +189,9 @@ TEST_F(TimedSequences, S2_S3_WaitsCountOnTheClockOfTheSchedulerRunningThem) {
                    : kind == "unscaled" ? waitUnscaledThenNote(events, label, 0.5f)
                                         : nextFrameThenNote(events, label);
     rt.sequences().start(p, std::move(seq), label);
-    EXPECT_EQ(test::framesUntil(rt, [&] { return has(events, label + ":resumed"); }, 1000), c.frames);
+    EXPECT_EQ(test::framesUntil(
+                  rt, [&] { return has(events, label + ":resumed"); }, 1000),
+              c.frames);
     rt.destroyNow(p.object());
   }
 }
@@ -300,10 +304,8 @@ TEST_F(TimedSequences, S5_SequenceThatStopsItselfEndsAtItsNextWait) {
     bool waitFirst;  // false: stops inside startSequence, before its first wait
   };
   const Case cases[] = {
-      {"by id, resumed by the frame", StopBy::Id, true},
-      {"by name, inside start", StopBy::Name, false},
-      {"by name, resumed by the frame", StopBy::Name, true},
-      {"all, inside start", StopBy::All, false},
+      {"by id, resumed by the frame", StopBy::Id, true},     {"by name, inside start", StopBy::Name, false},
+      {"by name, resumed by the frame", StopBy::Name, true}, {"all, inside start", StopBy::All, false},
       {"all, resumed by the frame", StopBy::All, true},
   };
   for (const Case& c : cases) {
@@ -421,7 +423,8 @@ TEST_F(TimedSequences, S6_AwaitingASequenceRunsItToItsEndFirst) {
   EXPECT_EQ(sequenceEntries(events), (EventLog{"parent:begin", "child:begin"}));
   EXPECT_EQ(test::framesUntil(rt, [&] { return has(events, "child:end"); }), 6);
   // The parent goes on in the same frame the child ends.
-  EXPECT_EQ(sequenceEntries(events), (EventLog{"parent:begin", "child:begin", "child:end", "child:cleanup", "parent:end"}));
+  EXPECT_EQ(sequenceEntries(events),
+            (EventLog{"parent:begin", "child:begin", "child:end", "child:cleanup", "parent:end"}));
   frames(1);
   EXPECT_EQ(sequenceEntries(events).back(), "parent:cleanup");
   EXPECT_EQ(test::countOf(events, "parent:last"), 1u);

@@ -27,7 +27,6 @@ using veld::Vec2;
 constexpr float kStep = 1.0f / 60.0f;
 constexpr float kNear = 1e-4f;
 
-
 // root (not drawn) -> arm (pointing up from x = 1) -> hand (pointing right from the arm's tip).
 struct SkeletonTest : ::testing::Test {
   veld::Runtime rt;

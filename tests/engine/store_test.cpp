@@ -92,7 +92,8 @@ class StoreFolder : public ::testing::Test {
     static std::atomic<int> serial{0};
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     std::string name = std::string(info->test_suite_name()) + "-" + info->name();
-    std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+    std::replace_if(
+        name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
     dir_ = fs::path(::testing::TempDir()) /
            (numbered("veldrun-store-", ::getpid()) + numbered("-", serial++) + "-" + name);
     fs::remove_all(dir_);
@@ -302,9 +303,9 @@ TEST(PreferenceStoreJson, ToJsonHasTheDocumentedShape) {
   s.setString("SOUND", "True");
   s.setFloat("x", 0.5f);
   s.setString("", "arcade");
-  const json expected = json::parse(
-      R"({"format":"veldrun-store","version":1,"values":{"keygold":{"int":5000},"SOUND":{"text":"True"},)"
-      R"("x":{"float":0.5},"":{"text":"arcade"}}})");
+  const json expected =
+      json::parse(R"({"format":"veldrun-store","version":1,"values":{"keygold":{"int":5000},"SOUND":{"text":"True"},)"
+                  R"("x":{"float":0.5},"":{"text":"arcade"}}})");
   EXPECT_EQ(s.toJson(), expected);
   EXPECT_EQ(PreferenceStore().toJson(), json::parse(R"({"format":"veldrun-store","version":1,"values":{}})"));
 }
@@ -364,11 +365,13 @@ TEST(PreferenceStoreJson, FromJsonRejectsInvalidDocumentsAndKeepsContents) {
 TEST(PreferenceStoreJson, FloatRangeEdges) {
   PreferenceStore s;
   // Just above FLT_MAX but rounding to it is FLT_MAX; beyond the rounding range is rejected.
-  ASSERT_TRUE(s.fromJson(json::parse(R"({"format":"veldrun-store","version":1,"values":{"m":{"float":3.4028235e38},"n":{"float":-3.40282356e38},"d":{"float":1e-46}}})")));
+  ASSERT_TRUE(s.fromJson(json::parse(
+      R"({"format":"veldrun-store","version":1,"values":{"m":{"float":3.4028235e38},"n":{"float":-3.40282356e38},"d":{"float":1e-46}}})")));
   EXPECT_EQ(s.getFloat("m"), FLT_MAX);
   EXPECT_EQ(s.getFloat("n"), -FLT_MAX);
   EXPECT_EQ(s.getFloat("d"), 0.0f);
-  EXPECT_FALSE(s.fromJson(json::parse(R"({"format":"veldrun-store","version":1,"values":{"m":{"float":3.40282357e38}}})")));
+  EXPECT_FALSE(
+      s.fromJson(json::parse(R"({"format":"veldrun-store","version":1,"values":{"m":{"float":3.40282357e38}}})")));
   EXPECT_FALSE(s.fromJson(json::parse(R"({"format":"veldrun-store","version":1,"values":{"m":{"float":-1e300}}})")));
 }
 
@@ -501,7 +504,8 @@ TEST_F(PreferenceStoreFile, OddTextsAndKeysRoundTrip) {
       "\xc3\xa9t\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80 \xe6\x97\xa5\xe6\x9c\xac",
       "\xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d \xe2\x80\xae rtl",
       "\xe2\x80\xa8\xe2\x80\xa9",  // U+2028 U+2029
-      "\xef\xbb\xbf" "bom",
+      "\xef\xbb\xbf"
+      "bom",
       "\xf4\x8f\xbf\xbf",  // U+10FFFF
       std::string(100000, 'x'),
   };
@@ -647,7 +651,9 @@ TEST_F(PreferenceStoreFile, LoadWithOnlyTheBackupUsesIt) {
 
 TEST_F(PreferenceStoreFile, HandWrittenDocumentsLoad) {
   // What a tool or test may write before a run (docs/store-format.md).
-  writeBytes(file_, R"({"format":"veldrun-store","version":1,"values":{"keygold":{"int":5000},"SOUND":{"text":"True"},"x":{"float":0.5}}})");
+  writeBytes(
+      file_,
+      R"({"format":"veldrun-store","version":1,"values":{"keygold":{"int":5000},"SOUND":{"text":"True"},"x":{"float":0.5}}})");
   PreferenceStore s(file_);
   ASSERT_TRUE(s.load());
   EXPECT_EQ(s.getInt("keygold"), 5000);
@@ -779,7 +785,8 @@ std::vector<DamagedCase> damagedCases() {
     deep += std::string(20000, '}');
     c.push_back(bytesCase("deeply_nested_objects", deep));
   }
-  c.push_back(bytesCase("nested_inside_text", docWith("\"a\":{\"text\":" + std::string(1000, '[') + std::string(1000, ']') + "}")));
+  c.push_back(bytesCase("nested_inside_text",
+                        docWith("\"a\":{\"text\":" + std::string(1000, '[') + std::string(1000, ']') + "}")));
   c.push_back(bytesCase("invalid_utf8_in_text", docWith("\"a\":{\"text\":\"\xff\xfe\"}")));
   c.push_back(bytesCase("invalid_utf8_in_key", docWith("\"\xc0\x80\":{\"int\":1}")));
   c.push_back(bytesCase("lone_surrogate_escape", docWith(R"("a":{"text":"\ud800"})")));
@@ -957,7 +964,9 @@ class PreferenceStoreOddFiles : public StoreFolder {
         ASSERT_TRUE(s.save());
         break;
       }
-      case At::Damaged: writeBytes(p, "{\"format\":\"veldrun-store\",\"version\":1,\"values\":{\"gold\":{\"int\":9"); break;
+      case At::Damaged:
+        writeBytes(p, "{\"format\":\"veldrun-store\",\"version\":1,\"values\":{\"gold\":{\"int\":9");
+        break;
       case At::Fifo: ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0) << std::strerror(errno); break;
       case At::Folder:
         fs::create_directories(p);
@@ -1130,15 +1139,19 @@ void fillForCounter(Target& s, std::int32_t counter) {
       default: s.setString(key, numbered("v", counter) + numbered("\n\"", i) + "\""); break;
     }
   }
-  if (counter % 2) s.setInt("odd", counter);
-  else s.deleteKey("odd");
+  if (counter % 2)
+    s.setInt("odd", counter);
+  else
+    s.deleteKey("odd");
 }
 
 struct ValuesTarget {
   store::Values& values;
   void setInt(const std::string& key, std::int32_t v) { values.insert_or_assign(key, PreferenceStore::Value(v)); }
   void setFloat(const std::string& key, float v) { values.insert_or_assign(key, PreferenceStore::Value(v)); }
-  void setString(const std::string& key, const std::string& v) { values.insert_or_assign(key, PreferenceStore::Value(v)); }
+  void setString(const std::string& key, const std::string& v) {
+    values.insert_or_assign(key, PreferenceStore::Value(v));
+  }
   void deleteKey(const std::string& key) { values.erase(key); }
 };
 
@@ -1179,7 +1192,8 @@ class SaveReports {
     const std::size_t before = bytes_.size() / sizeof(std::int32_t);
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     while (bytes_.size() / sizeof(std::int32_t) == before) {
-      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+      const auto left =
+          std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
       if (left.count() <= 0) return false;
       pollfd p{fd_, POLLIN, 0};
       if (::poll(&p, 1, static_cast<int>(left.count())) <= 0) return false;
@@ -1346,7 +1360,7 @@ INSTANTIATE_TEST_SUITE_P(Backups, PreferenceStoreKill,
                          ::testing::Values(PreferenceStore::Backup::HardLink, PreferenceStore::Backup::Rename),
                          [](const ::testing::TestParamInfo<PreferenceStore::Backup>& param) {
                            return param.param == PreferenceStore::Backup::HardLink ? std::string("HardLink")
-                                                                                  : std::string("Rename");
+                                                                                   : std::string("Rename");
                          });
 
 }  // namespace

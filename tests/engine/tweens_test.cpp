@@ -22,16 +22,17 @@ class Tweens : public test::RuntimeFixture {
  protected:
   // A float tween on `value` with no target to outlive.
   TweenRef tweenValue(float to, float duration) {
-    return rt.tweens().tweenFloat(nullptr, [this] { return value; }, [this](float v) { value = v; }, to, duration);
+    return rt.tweens().tweenFloat(
+        nullptr, [this] { return value; }, [this](float v) { value = v; }, to, duration);
   }
   float value = 0;
 };
 
 constexpr Ease kAllEases[] = {
-    Ease::Linear,    Ease::InSine,     Ease::OutSine,    Ease::InOutSine, Ease::InQuad,   Ease::OutQuad,
-    Ease::InOutQuad, Ease::InCubic,    Ease::OutCubic,   Ease::InOutCubic, Ease::InQuart, Ease::OutQuart,
-    Ease::InOutQuart, Ease::InExpo,    Ease::OutExpo,    Ease::InOutExpo, Ease::InBack,   Ease::OutBack,
-    Ease::InOutBack, Ease::InElastic,  Ease::OutElastic, Ease::InBounce,  Ease::OutBounce,
+    Ease::Linear,     Ease::InSine,    Ease::OutSine,    Ease::InOutSine,  Ease::InQuad,    Ease::OutQuad,
+    Ease::InOutQuad,  Ease::InCubic,   Ease::OutCubic,   Ease::InOutCubic, Ease::InQuart,   Ease::OutQuart,
+    Ease::InOutQuart, Ease::InExpo,    Ease::OutExpo,    Ease::InOutExpo,  Ease::InBack,    Ease::OutBack,
+    Ease::InOutBack,  Ease::InElastic, Ease::OutElastic, Ease::InBounce,   Ease::OutBounce,
 };
 
 TEST_F(Tweens, T1_StartValueIsReadWhenTheTweenFirstAdvancesAfterItsDelay) {
@@ -55,10 +56,8 @@ TEST_F(Tweens, T1_EasingShapesTheWayDefaultOutQuad) {
     float atHalf;
   };
   const Case cases[] = {
-      {"default", false, Ease::Linear, 0.75f},
-      {"Linear", true, Ease::Linear, 0.5f},
-      {"InQuad", true, Ease::InQuad, 0.25f},
-      {"OutQuad", true, Ease::OutQuad, 0.75f},
+      {"default", false, Ease::Linear, 0.75f},    {"Linear", true, Ease::Linear, 0.5f},
+      {"InQuad", true, Ease::InQuad, 0.25f},      {"OutQuad", true, Ease::OutQuad, 0.75f},
       {"InOutQuad", true, Ease::InOutQuad, 0.5f},
   };
   for (const Case& c : cases) {
@@ -81,8 +80,9 @@ TEST_F(Tweens, T1_FinishesOnTheFrameItsDurationIsReachedAtExactlyTheEndValue) {
     float from, to;
   };
   const Case cases[] = {
-      {1, 0, kStep, 60, 3, 0.1f},          {2, 0, kStep, 120, -7.3f, 2.9f},    {0.5f, 0, kStep, 30, 100.7f, 0.3f},
-      {0.1f, 0, 1 / 50.0f, 5, 0.3f, -1e-3f}, {1, 0, 1 / 30.0f, 30, 3, 0.1f},    {1, 0.5f, kStep, 90, 3, 0.1f},
+      {1, 0, kStep, 60, 3, 0.1f},           {2, 0, kStep, 120, -7.3f, 2.9f},
+      {0.5f, 0, kStep, 30, 100.7f, 0.3f},   {0.1f, 0, 1 / 50.0f, 5, 0.3f, -1e-3f},
+      {1, 0, 1 / 30.0f, 30, 3, 0.1f},       {1, 0.5f, kStep, 90, 3, 0.1f},
       {1.5f, 0.25f, 0.1f, 18, -7.3f, 2.9f},
   };
   for (const Case& c : cases) {
@@ -115,7 +115,10 @@ TEST_F(Tweens, T1_EveryEaseEndsExactlyAtTheEndValue) {
     rt.tweens().move(obj, to, 0.5f).setEase(e);
     Color color{0.3f, 0.7f, 0.9f, 1};
     const Color toColor{0.1f, 0.2f, 0.3f, 0.4f};
-    rt.tweens().tweenColor(nullptr, [&] { return color; }, [&](Color v) { color = v; }, toColor, 0.5f).setEase(e);
+    rt.tweens()
+        .tweenColor(
+            nullptr, [&] { return color; }, [&](Color v) { color = v; }, toColor, 0.5f)
+        .setEase(e);
     frames(30);
     EXPECT_EQ(value, 0.1f);
     EXPECT_EQ(obj.position(), to);
@@ -158,7 +161,7 @@ TEST_F(Tweens, T2_RestartLoopsRunNTimesThenCompleteOnce) {
   int restarts = 0;
   for (std::size_t i = 1; i < values.size(); ++i)
     if (values[i] < values[i - 1]) ++restarts;
-  EXPECT_EQ(restarts, 2);  // back at the start after loops one and two
+  EXPECT_EQ(restarts, 2);            // back at the start after loops one and two
   EXPECT_NEAR(values[29], 0, 1e-4);  // a loop that ends restarts from the start value at once
   EXPECT_NEAR(values[30], 1 / 30.0f, 1e-4);
   EXPECT_EQ(values[89], 1);
@@ -183,7 +186,8 @@ TEST_F(Tweens, T3_KillByIdStopsEveryTweenWithThatIdWithoutCompletion) {
   int completed = 0;
   auto make = [&](float& v, const char* id) {
     return rt.tweens()
-        .tweenFloat(nullptr, [&v] { return v; }, [&v](float x) { v = x; }, 1, 1)
+        .tweenFloat(
+            nullptr, [&v] { return v; }, [&v](float x) { v = x; }, 1, 1)
         .setId(id)
         .onComplete([&] { ++completed; });
   };
@@ -253,10 +257,13 @@ TEST_F(Tweens, T4_TargetDestroyedEarlierInTheFrameIsNotTouched) {
   int sets = 0;
   bool setAfterDestroy = false;
   Handle<Component> alive(&target);
-  rt.tweens().tweenFloat(&target, [] { return 0.0f; }, [&](float) {
-    ++sets;
-    if (!alive) setAfterDestroy = true;
-  }, 1, 1);
+  rt.tweens().tweenFloat(
+      &target, [] { return 0.0f; },
+      [&](float) {
+        ++sets;
+        if (!alive) setAfterDestroy = true;
+      },
+      1, 1);
   int frame = 0;
   killer.on(Step::Frame, [&] {
     if (++frame == 10) rt.destroyNow(target);
@@ -271,7 +278,8 @@ TEST_F(Tweens, T5_TweensStandStillAtTimeScaleZero) {
   tweenValue(1, 1).setEase(Ease::Linear).onComplete([&] { ++completed; });
   float delayed = 5;
   rt.tweens()
-      .tweenFloat(nullptr, [&] { return delayed; }, [&](float v) { delayed = v; }, 0, 0.5f)
+      .tweenFloat(
+          nullptr, [&] { return delayed; }, [&](float v) { delayed = v; }, 0, 0.5f)
       .setDelay(1.0f);
   frames(30);
   const float halfway = value;

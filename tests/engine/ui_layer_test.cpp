@@ -83,7 +83,7 @@ TEST_F(UiOrderContract, U1_ALayerDrawsAboveLowerOrdersOfItsCanvasWhereverItSits)
   SceneObject& pause = node(popups, "pause");
   node(pause, "resume");
   SceneObject& inner = node(pause, "inner");
-  layer(inner, 3);  // the nearest layer decides
+  layer(inner, 3);             // the nearest layer decides
   node(*canvasObj, "banner");  // a later sibling in no layer: order 0
   SceneObject& other = node(*canvasObj, "other");
   layer(other, 2);

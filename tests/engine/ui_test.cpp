@@ -86,9 +86,15 @@ class UiFixture : public ::testing::Test {
     if (feed) feed(in);
     rt.frame(kStep);
   }
-  void down(Vec2 p) { frame([p](Input& in) { in.pointerDown(p); }); }
-  void move(Vec2 p) { frame([p](Input& in) { in.pointerMove(p); }); }
-  void up(Vec2 p) { frame([p](Input& in) { in.pointerUp(p); }); }
+  void down(Vec2 p) {
+    frame([p](Input& in) { in.pointerDown(p); });
+  }
+  void move(Vec2 p) {
+    frame([p](Input& in) { in.pointerMove(p); });
+  }
+  void up(Vec2 p) {
+    frame([p](Input& in) { in.pointerUp(p); });
+  }
   void tap(Vec2 p) {
     down(p);
     up(p);
@@ -119,7 +125,10 @@ TEST_F(UiLayout, AnchorsPivotAndSizePlaceTheScreenRect) {
   };
   const Case cases[] = {
       {"centred", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 100}}, {540, 310}, {200, 100}},
-      {"pivot bottom-left, moved up-right", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {10, 20}, {200, 100}}, {650, 240}, {200, 100}},
+      {"pivot bottom-left, moved up-right",
+       {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {10, 20}, {200, 100}},
+       {650, 240},
+       {200, 100}},
       {"bottom-left corner", {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {200, 100}}, {0, 620}, {200, 100}},
       {"top-right corner, inset", {{1, 1}, {1, 1}, {1, 1}, {-10, -10}, {200, 100}}, {1070, 10}, {200, 100}},
       {"stretched over the screen", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}}, {0, 0}, {1280, 720}},
@@ -151,8 +160,12 @@ TEST_F(UiLayout, ScaleActsAboutThePivotDownTheChain) {
       {"parent doubled", {2, 2, 1}, {1, 1, 1}, corner, {240, 460}, {200, 100}},
       {"child halved about its own pivot", {1, 1, 1}, {0.5f, 0.5f, 1}, corner, {440, 435}, {50, 25}},
       {"parent mirrored on x", {-1, 1, 1}, {1, 1, 1}, corner, {740, 410}, {100, 50}},
-      {"child centred in a stretched parent", {2, 1, 1}, {1, 1, 1}, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -20}},
-       {260, 270}, {760, 180}},
+      {"child centred in a stretched parent",
+       {2, 1, 1},
+       {1, 1, 1},
+       {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -20}},
+       {260, 270},
+       {760, 180}},
   };
   for (const Case& c : cases) {
     SceneObject& parent = rect(*canvasObj, std::string(c.name) + "/parent", {.sizeDelta = {400, 200}});
@@ -246,8 +259,8 @@ TEST_F(UiHitTest, TopmostTargetInDrawOrder) {
   SceneObject& below = image(*canvasObj, "below");
   SceneObject& above = image(*canvasObj, "above");
   SceneObject& child = image(below, "child", {.position = {300, 0}, .sizeDelta = {50, 50}});
-  EXPECT_EQ(ui().pick(kCentre), &above);                // later sibling on top
-  EXPECT_EQ(ui().pick({940, 360}), &child);             // child above its parent, outside the parent
+  EXPECT_EQ(ui().pick(kCentre), &above);     // later sibling on top
+  EXPECT_EQ(ui().pick({940, 360}), &child);  // child above its parent, outside the parent
   EXPECT_EQ(ui().pick({10, 10}), nullptr);
 
   above.getComponent<Image>()->raycastTarget = false;
@@ -287,14 +300,18 @@ TEST_F(UiHitTest, WhatTheTopControlLetsThrough) {
       {"a top image that is not a raycast target lets it through",
        [](UiFixture&, SceneObject&, Button& top) { top.object().getComponent<Image>()->raycastTarget = false; },
        {"bottom"}},
-      {"a hidden top button lets it through", [](UiFixture&, SceneObject&, Button& top) { top.object().setActive(false); },
+      {"a hidden top button lets it through",
+       [](UiFixture&, SceneObject&, Button& top) { top.object().setActive(false); },
        {"bottom"}},
-      {"a non-interactable top button blocks", [](UiFixture&, SceneObject&, Button& top) { top.setInteractable(false); },
+      {"a non-interactable top button blocks",
+       [](UiFixture&, SceneObject&, Button& top) { top.setInteractable(false); },
        {}},
       {"a locked group on the top button blocks",
-       [](UiFixture&, SceneObject&, Button& top) { top.object().addComponent<CanvasGroup>().interactable = false; }, {}},
+       [](UiFixture&, SceneObject&, Button& top) { top.object().addComponent<CanvasGroup>().interactable = false; },
+       {}},
       {"a locked group above both blocks",
-       [](UiFixture&, SceneObject& group, Button&) { group.addComponent<CanvasGroup>().interactable = false; }, {}},
+       [](UiFixture&, SceneObject& group, Button&) { group.addComponent<CanvasGroup>().interactable = false; },
+       {}},
       {"a switched-off group does not lock",
        [](UiFixture&, SceneObject& group, Button&) {
          CanvasGroup& g = group.addComponent<CanvasGroup>();
@@ -552,7 +569,8 @@ TEST_F(UiButtons, GridLayoutPlacesActiveChildrenInRows) {
   g.spacing = {10, 5};
   std::vector<SceneObject*> cells;
   for (int i = 0; i < 6; ++i) {
-    SceneObject& c = rect(grid, "cell" + std::to_string(i), {.pivot = {i == 4 ? 0.0f : 0.5f, 0.5f}, .sizeDelta = {1, 1}});
+    SceneObject& c =
+        rect(grid, "cell" + std::to_string(i), {.pivot = {i == 4 ? 0.0f : 0.5f, 0.5f}, .sizeDelta = {1, 1}});
     cells.push_back(&c);
   }
   cells[1]->setActive(false);
@@ -602,7 +620,7 @@ TEST_F(PressContract, P1_AUsedUpPressReachesNoControlWhereverTheStepRuns) {
   struct Case {
     const char* name;
     ConsumeIn where;
-    bool oneFrame;  // down and up fed in the same frame
+    bool oneFrame;                     // down and up fed in the same frame
     std::vector<std::string> trigger;  // what the hold trigger hears
   };
   const std::vector<std::string> none, withdrawn{"press", "release"};
@@ -805,8 +823,7 @@ TEST(UiRichText, ParsesIntoStyledRuns) {
   const Case cases[] = {
       {"plain", {{{{"plain", 0, {}}}}}},
       {"", {{}}},
-      {"<size=40><color=red>NAME</color></size>\nDOWNLOAD",
-       {{{{"NAME", 40, red}}}, {{{"DOWNLOAD", 0, {}}}}}},
+      {"<size=40><color=red>NAME</color></size>\nDOWNLOAD", {{{{"NAME", 40, red}}}, {{{"DOWNLOAD", 0, {}}}}}},
       {"a<color=#ff8000>b</color>c", {{{{"a", 0, {}}, {"b", 0, hex}, {"c", 0, {}}}}}},
       {"<color=#0000ff40>x</color>", {{{{"x", 0, hexAlpha}}}}},
       {"<color=\"teal\">q</color>", {{{{"q", 0, teal}}}}},

@@ -77,7 +77,8 @@ struct Viewport : ::testing::Test {
 
 TEST_F(Viewport, ContentIsDrawnClippedToTheViewportAndTheFrameIsNot) {
   // Items of the row at content x 100, 500 and 900: screen x 540 (in the window), 940 and 1340.
-  for (float x : {-500.0f, -100.0f, 300.0f}) box(*content, "item" + std::to_string(x), {x, 0}, {100, 100}).addComponent<Image>();
+  for (float x : {-500.0f, -100.0f, 300.0f})
+    box(*content, "item" + std::to_string(x), {x, 0}, {100, 100}).addComponent<Image>();
   frame();
   for (float sx : {540.0f, 940.0f, 1340.0f}) {
     const DrawItem* i = drawnAt({sx, 360});

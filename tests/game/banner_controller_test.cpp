@@ -139,9 +139,12 @@ TEST_F(BannerScene, FightBannerEndSwitchesTheJoystickOnUnlessATutorialStepDrives
     bool joystickOn;
   };
   const Case cases[] = {
-      {std::nullopt, false, true}, {std::nullopt, true, false},  // the first fight: the tutorial drives it
-      {0, false, true},            {0, true, false},
-      {1, false, true},            {1, true, true},  // lost before: on even in a tutorial step
+      {std::nullopt, false, true},
+      {std::nullopt, true, false},  // the first fight: the tutorial drives it
+      {0, false, true},
+      {0, true, false},
+      {1, false, true},
+      {1, true, true},  // lost before: on even in a tutorial step
       {-2, true, true},
   };
   for (const Case& c : cases) {
@@ -272,8 +275,8 @@ TEST_F(BannerScene, AnimationEventsSpeakTheVoicesOnTheSoundObjectsBank) {
     const char* action;
     const char* clip;
   };
-  const Case cases[] = {{"ShowVoiceFight", "banner_fight"}, {"ShowVoideWin", "banner_win"},
-                        {"ShowVoiceLose", "banner_lose"}};
+  const Case cases[] = {
+      {"ShowVoiceFight", "banner_fight"}, {"ShowVoideWin", "banner_win"}, {"ShowVoiceLose", "banner_lose"}};
   for (const Case& c : cases) {
     voices->playSound(voices->hit1);
     ASSERT_EQ(speaking(), "hit1");

@@ -109,7 +109,7 @@ TEST_F(CharacterServicesTest, StoredArmorIsCutTowardZero) {
 TEST_F(CharacterServicesTest, FractionsInWholeNumberColumnsReadAsTheTablesParsersMakeThem) {
   Heroes({HeroRow("1", {{"resist", "2.5"}, {"melee", "2.5"}, {"health", "\"120.5\""}, {"armor", "\"7.5\""}})});
   Character c = local->getCharacterByID(1);
-  EXPECT_FLOAT_EQ(c.Resist, 2.5f);  // first read parses it as a float...
+  EXPECT_FLOAT_EQ(c.Resist, 2.5f);                       // first read parses it as a float...
   EXPECT_FLOAT_EQ(store.getFloat("charResist1"), 0.0f);  // ...but stores the whole-number parse
   EXPECT_FLOAT_EQ(c.Melee, 0.0f);
   EXPECT_FLOAT_EQ(store.getFloat("charMelee1"), 0.0f);

@@ -17,11 +17,10 @@ class ItemServicesTest : public datatest::DataTest {
  protected:
   void SetUp() override {
     DataTest::SetUp();
-    WriteAsset("datagame",
-               Datagame({}, {},
-                        {EquipRow("1", {{"unlock", "\"True\""}}), EquipRow("3"),
-                         EquipRow("4", {{"value1", "2.5"}, {"value2", "2.5"}, {"level", "\"1.5\""}}),
-                         EquipRow("7", {{"tt3", "\"\""}, {"value3", "0"}})}));
+    WriteAsset("datagame", Datagame({}, {},
+                                    {EquipRow("1", {{"unlock", "\"True\""}}), EquipRow("3"),
+                                     EquipRow("4", {{"value1", "2.5"}, {"value2", "2.5"}, {"level", "\"1.5\""}}),
+                                     EquipRow("7", {{"tt3", "\"\""}, {"value3", "0"}})}));
   }
   std::unique_ptr<ItemEquipServicesLocal> local = std::make_unique<ItemServices>();
   ItemServices services;

@@ -55,7 +55,7 @@ class PackagedTables : public datatest::DataTest {
 };
 
 TEST_F(PackagedTables, TenHeroesInMenuOrderWithOnlyTheFirstOwned) {
-  const char* names[] = {"Jinsai", "Brovak", "Ilvane", "Kestrin", "Raskel",
+  const char* names[] = {"Jinsai",  "Brovak",  "Ilvane", "Kestrin", "Raskel",
                          "Morcant", "Aldrake", "Pellow", "Gorrath", "Threnn"};
   CharacterServices services;
   EXPECT_EQ(services.getIDCharacterByUnlock(), std::vector<std::string>{"0"});
@@ -130,9 +130,8 @@ TEST_F(PackagedTables, EmblemLabelsNameTheStatsTheFightRaises) {
     const char* tt3;
   };
   const Labels bySlot[] = {
-      {"mana", "melee", "spell"}, {"health", "armor", "resist"}, {"mana", "armor", ""},
-      {"health", "resist", ""},   {"health", "melee", ""},       {"mana", "spell", ""},
-      {nullptr, "mana", ""},      {"crit rate", "crit power", ""},
+      {"mana", "melee", "spell"}, {"health", "armor", "resist"}, {"mana", "armor", ""}, {"health", "resist", ""},
+      {"health", "melee", ""},    {"mana", "spell", ""},         {nullptr, "mana", ""}, {"crit rate", "crit power", ""},
   };
   ItemServices services;
   EXPECT_EQ(services.getIDItemByUnlock(), std::vector<std::int64_t>{1});

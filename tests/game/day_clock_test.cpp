@@ -36,10 +36,17 @@ TEST(DayClock, AMissingOrDamagedPartEndsTheReading) {
     int d, h, m, s;
   };
   const std::vector<Row> rows = {
-      {"5:9:3:7", 5, 9, 3, 7},   {"5:9", 5, 9, 0, 0},        {"x:1:2:3", 1, 0, 0, 0},
-      {"5:x:3:7", 5, 0, 0, 0},   {"", 1, 0, 0, 0},           {"12", 12, 0, 0, 0},
-      {"5:9:3:7:99", 5, 9, 3, 7}, {"5::3:7", 5, 0, 0, 0},     {" 6 : 7 :8:9", 6, 7, 8, 9},
-      {"5:9:3:", 5, 9, 3, 0},    {"99999999999:1", 1, 0, 0, 0},
+      {"5:9:3:7", 5, 9, 3, 7},
+      {"5:9", 5, 9, 0, 0},
+      {"x:1:2:3", 1, 0, 0, 0},
+      {"5:x:3:7", 5, 0, 0, 0},
+      {"", 1, 0, 0, 0},
+      {"12", 12, 0, 0, 0},
+      {"5:9:3:7:99", 5, 9, 3, 7},
+      {"5::3:7", 5, 0, 0, 0},
+      {" 6 : 7 :8:9", 6, 7, 8, 9},
+      {"5:9:3:", 5, 9, 3, 0},
+      {"99999999999:1", 1, 0, 0, 0},
   };
   for (const Row& r : rows) {
     const DayClock::Parts p = DayClock::Parse(r.text);
@@ -91,7 +98,8 @@ TEST_F(DayClockStore, TheFullMomentMeasuresAcrossMonthsYearsAndClockShifts) {
   };
   for (const Span& r : rows) {
     DayClock::Write(store, "start_timeSpin", r.from);
-    EXPECT_EQ(store.getString("start_timeSpin"), DayClock::Format(r.from)) << r.name << ": the stored text is as before";
+    EXPECT_EQ(store.getString("start_timeSpin"), DayClock::Format(r.from))
+        << r.name << ": the stored text is as before";
     EXPECT_EQ(DayClock::Elapsed(store, "start_timeSpin", r.to).value_or(-999999), r.full) << r.name;
     // A stamp written without its full moment (an older store) reads as before.
     store.deleteKey(DayClock::FullKey("start_timeSpin"));

@@ -8,8 +8,8 @@
 
 namespace {
 
-using Veldrun::View::Game::Extensions;
 using veld::test::PrintTo;
+using Veldrun::View::Game::Extensions;
 
 struct AngleCase {
   const char* name;

@@ -66,12 +66,21 @@ std::vector<PassThroughCase> gameControllerPassThrough() {
       {F::OnMetaHumanHandler, F::OnMetaHumanUpdater, {{P::ISMETAHUMAN, true}}},
       {F::OnLocateSKillHandler,
        F::OnLocateSkillUpdater,
-       {{P::POS_END_SKILL_X, 6.1f}, {P::POS_END_SKILL_Y, -1.1f}, {P::POS_LOCATE_X, 6.0f},
-        {P::POS_LOCATE_Y, -1.5f}, {P::ISPOWER, true}, {P::SKILL, 0.1f}, {P::COUNTDAME, 3}}},
+       {{P::POS_END_SKILL_X, 6.1f},
+        {P::POS_END_SKILL_Y, -1.1f},
+        {P::POS_LOCATE_X, 6.0f},
+        {P::POS_LOCATE_Y, -1.5f},
+        {P::ISPOWER, true},
+        {P::SKILL, 0.1f},
+        {P::COUNTDAME, 3}}},
       {F::OnSkill1CharacterHandler,
        F::OnSKillUpdater,
-       {{P::POS_END_SKILL_X, 6.1f}, {P::POS_END_SKILL_Y, -0.8f}, {P::POS_LOCATE_X, 20.4f},
-        {P::POS_LOCATE_Y, 2.6f}, {P::ISPOWER, false}, {P::COUNTDAME, 0}}},
+       {{P::POS_END_SKILL_X, 6.1f},
+        {P::POS_END_SKILL_Y, -0.8f},
+        {P::POS_LOCATE_X, 20.4f},
+        {P::POS_LOCATE_Y, 2.6f},
+        {P::ISPOWER, false},
+        {P::COUNTDAME, 0}}},
       // The dash is posted through the misspelt field, whose text is the handler's name.
       {F::OnSkill4CharacterHadnler, F::OnMeleeUpdater, {{P::ISMELEE, true}, {P::DASHDIRRIGHT, true}}},
   };
@@ -95,9 +104,9 @@ TEST(FightGameController, RegistersExactlyTheSevenHandlersAndDestroyRemovesThem)
   EXPECT_TRUE(relay.listHandlerEvent.empty());
   relay.StartController(&view);
   EXPECT_EQ(relay.View, &view);
-  const std::set<std::string> expected = {F::OnMoveCharacterHandler,   F::OnSelectSkillUpdaterHandler,
-                                          F::OnArrowSkillHandler,      F::OnSkill4CharacterHadnler,
-                                          F::OnMetaHumanHandler,       F::OnLocateSKillHandler,
+  const std::set<std::string> expected = {F::OnMoveCharacterHandler,  F::OnSelectSkillUpdaterHandler,
+                                          F::OnArrowSkillHandler,     F::OnSkill4CharacterHadnler,
+                                          F::OnMetaHumanHandler,      F::OnLocateSKillHandler,
                                           F::OnSkill1CharacterHandler};
   EXPECT_EQ(handlerNames(relay), expected);
   relay.Destroy();
@@ -144,8 +153,8 @@ void expectArrowAngles(const char* relayName) {
     relay.StartController(&view);
     const ParamDict posted{{P::END_ARROW_X, c.endarrowx}, {P::END_ARROW_Y, c.endarrowy}};
     relay.OnHandlerEvent(F::OnArrowSkillHandler, posted);
-    const std::string label = std::string(relayName) + " (" + std::to_string(c.endarrowx) + ", " +
-                              std::to_string(c.endarrowy) + ")";
+    const std::string label =
+        std::string(relayName) + " (" + std::to_string(c.endarrowx) + ", " + std::to_string(c.endarrowy) + ")";
     ASSERT_EQ(view.answers.size(), 1u) << label;
     const auto& answer = view.answers[0];
     EXPECT_EQ(answer.updater, F::OnArrowSkillUpdater) << label;
@@ -232,9 +241,8 @@ struct FightViews : ::testing::Test {
   PlayerView& makePlayerView() { return rt.createObject("New Kestrin").addComponent<PlayerView>(); }
 };
 
-const std::set<std::string> kGameViewUpdaters = {F::OnMoveUpdater,        F::OnSkillSelectUpdater,
-                                                 F::OnMetaHumanUpdater,   F::OnSKillUpdater,
-                                                 F::OnLocateSkillUpdater, F::OnArrowSkillUpdater,
+const std::set<std::string> kGameViewUpdaters = {F::OnMoveUpdater,  F::OnSkillSelectUpdater, F::OnMetaHumanUpdater,
+                                                 F::OnSKillUpdater, F::OnLocateSkillUpdater, F::OnArrowSkillUpdater,
                                                  F::OnMeleeUpdater};
 
 TEST_F(FightViews, GameViewRegistersItsUpdatersAtCreationAndItsRelayOnTheFirstFrame) {
@@ -286,13 +294,22 @@ TEST_F(FightViews, EveryCommandReachesItsGameViewUpdater) {
       {F::OnSelectSkillUpdaterHandler, {{P::SKILL, 0.1f}}, {P::SKILL}, {}},
       {F::OnMetaHumanHandler, {{P::ISMETAHUMAN, false}}, {P::ISMETAHUMAN}, {}},
       {F::OnLocateSKillHandler,
-       {{P::POS_END_SKILL_X, 6.1f}, {P::POS_END_SKILL_Y, -1.1f}, {P::POS_LOCATE_X, 6.0f}, {P::POS_LOCATE_Y, -1.5f},
-        {P::ISPOWER, true}, {P::SKILL, 0.1f}, {P::COUNTDAME, 1}},
+       {{P::POS_END_SKILL_X, 6.1f},
+        {P::POS_END_SKILL_Y, -1.1f},
+        {P::POS_LOCATE_X, 6.0f},
+        {P::POS_LOCATE_Y, -1.5f},
+        {P::ISPOWER, true},
+        {P::SKILL, 0.1f},
+        {P::COUNTDAME, 1}},
        {P::POS_LOCATE_X, P::POS_LOCATE_Y, P::SKILL, P::ISPOWER},
        {P::COUNTDAME, P::POS_END_SKILL_X, P::POS_END_SKILL_Y}},
       {F::OnSkill1CharacterHandler,
-       {{P::POS_END_SKILL_X, 6.1f}, {P::POS_END_SKILL_Y, -0.8f}, {P::POS_LOCATE_X, 20.4f}, {P::POS_LOCATE_Y, 2.6f},
-        {P::ISPOWER, false}, {P::COUNTDAME, 0}},
+       {{P::POS_END_SKILL_X, 6.1f},
+        {P::POS_END_SKILL_Y, -0.8f},
+        {P::POS_LOCATE_X, 20.4f},
+        {P::POS_LOCATE_Y, 2.6f},
+        {P::ISPOWER, false},
+        {P::COUNTDAME, 0}},
        {P::POS_END_SKILL_X, P::POS_END_SKILL_Y, P::POS_LOCATE_X, P::POS_LOCATE_Y, P::ISPOWER, P::COUNTDAME},
        {}},
       {F::OnSkill4CharacterHadnler, {{P::ISMELEE, true}, {P::DASHDIRRIGHT, false}}, {P::ISMELEE, P::DASHDIRRIGHT}, {}},
@@ -326,9 +343,12 @@ TEST_F(FightViews, UpdatersReadTheirValuesWithTheTypesTheCommandsCarry) {
   EXPECT_NO_THROW(relay.OnHandlerEvent(F::OnMoveCharacterHandler, {{P::ISMOVE, false}}));
   EXPECT_THROW(relay.OnHandlerEvent(F::OnMoveCharacterHandler, {{P::ISMOVE, true}}), Core::BusKeyNotFound);
   // "countdame" is a 32-bit int.
-  EXPECT_THROW(relay.OnHandlerEvent(F::OnSkill1CharacterHandler,
-                                    {{P::POS_END_SKILL_X, 1.0f}, {P::POS_END_SKILL_Y, 1.0f}, {P::POS_LOCATE_X, 1.0f},
-                                     {P::POS_LOCATE_Y, 1.0f}, {P::ISPOWER, false}, {P::COUNTDAME, 0.0f}}),
+  EXPECT_THROW(relay.OnHandlerEvent(F::OnSkill1CharacterHandler, {{P::POS_END_SKILL_X, 1.0f},
+                                                                  {P::POS_END_SKILL_Y, 1.0f},
+                                                                  {P::POS_LOCATE_X, 1.0f},
+                                                                  {P::POS_LOCATE_Y, 1.0f},
+                                                                  {P::ISPOWER, false},
+                                                                  {P::COUNTDAME, 0.0f}}),
                Core::BusTypeError);
   EXPECT_THROW(relay.OnHandlerEvent(F::OnMetaHumanHandler, {{P::ISMETAHUMAN, 1}}), Core::BusTypeError);
 }

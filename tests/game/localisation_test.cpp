@@ -90,8 +90,10 @@ class LangEnvironmentTest : public LangTest {
     LangTest::TearDown();
   }
   static void set(const char* name, const std::optional<std::string>& value) {
-    if (value) ::setenv(name, value->c_str(), 1);
-    else ::unsetenv(name);
+    if (value)
+      ::setenv(name, value->c_str(), 1);
+    else
+      ::unsetenv(name);
   }
   static constexpr const char* kNames[3] = {"LC_ALL", "LC_MESSAGES", "LANG"};
   std::vector<std::optional<std::string>> saved_;
@@ -131,8 +133,8 @@ class HelperTest : public LangTest {
   void SetUp() override {
     previousRoot_ = veld::assets().root();
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = fs::temp_directory_path() /
-           ("veldrun_helper_" + std::to_string(::getpid()) + "_" + std::string(info->name()));
+    dir_ =
+        fs::temp_directory_path() / ("veldrun_helper_" + std::to_string(::getpid()) + "_" + std::string(info->name()));
     fs::create_directories(dir_);
     veld::assets().setRoot(dir_);
     Helper::Reset();

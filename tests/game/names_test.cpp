@@ -58,8 +58,7 @@ struct DrawCase {
 TEST(UtilsNames, RandomNameNeverDrawsTheLastEntries) {
   const std::vector<DrawCase> cases = {
       {"two each: only the first can be drawn", "Ann Bea", "Cole Dunn", {"Ann Cole"}},
-      {"three each", "Ann Bea Cid", "Cole Dunn Eyre",
-       {"Ann Cole", "Ann Dunn", "Bea Cole", "Bea Dunn"}},
+      {"three each", "Ann Bea Cid", "Cole Dunn Eyre", {"Ann Cole", "Ann Dunn", "Bea Cole", "Bea Dunn"}},
       {"a single entry is drawn", "Ann", "Cole", {"Ann Cole"}},
       {"empty lists give a bare blank, not a crash", "", "", {" "}},
   };

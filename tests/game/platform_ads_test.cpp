@@ -142,8 +142,8 @@ TEST_F(PlatformFixture, CompletedVideoPaysOnceOnTheFrameAfterItsClose) {
   facade().ShowVideoAd(8);
   for (int i = 0; i < 600 && closedFrame == 0; ++i) frames(1);
   ASSERT_NE(closedFrame, 0u);
-  EXPECT_EQ(events, (Calls{"rewarded opened", "rewarded started", "rewarded granted", "rewarded ended",
-                           "rewarded closed"}));
+  EXPECT_EQ(events,
+            (Calls{"rewarded opened", "rewarded started", "rewarded granted", "rewarded ended", "rewarded closed"}));
   EXPECT_TRUE(calls.empty());  // not inside the close
   frames(1);
   EXPECT_EQ(calls, (Calls{"AddCoinDoubleResult"}));
@@ -343,8 +343,8 @@ TEST_F(PlatformFixture, MenuRowsWithoutTheMenuControllerReachTheStoreOnly) {
     int id;
     std::int32_t gold, gems;
   };
-  const std::vector<Row> rows = {{0, 4000, 7}, {1, 1000, 11}, {2, 3000, 7}, {3, 1000, 7}, {4, 1000, 7}, {5, 1000, 7},
-                                 {6, 4000, 12}, {7, 1000, 7}, {8, 1000, 7}, {9, 1000, 7}, {10, 1000, 7}};
+  const std::vector<Row> rows = {{0, 4000, 7},  {1, 1000, 11}, {2, 3000, 7}, {3, 1000, 7}, {4, 1000, 7}, {5, 1000, 7},
+                                 {6, 4000, 12}, {7, 1000, 7},  {8, 1000, 7}, {9, 1000, 7}, {10, 1000, 7}};
   for (const Row& row : rows) {
     store.deleteAll();
     store.setInt("keygold", 1000);
@@ -394,8 +394,8 @@ TEST_F(PlatformFixture, InterstitialShownWhenReadyAndTheNextOneLoadedAfterItsClo
   facade().ShowInterstitialAd();
   EXPECT_GE(lineIndex("show"), 0);
   runToIdle();
-  EXPECT_EQ(events, (Calls{"interstitial opened", "interstitial show succeeded", "interstitial closed",
-                           "interstitial ready"}));
+  EXPECT_EQ(events,
+            (Calls{"interstitial opened", "interstitial show succeeded", "interstitial closed", "interstitial ready"}));
   EXPECT_GE(lineIndex("QV_Ad: interstitial closed"), 0);
   EXPECT_LT(lineIndex("QV_Ad: interstitial closed"), lineIndex("QV_Ad: load interstitial"));
   EXPECT_TRUE(veld::adNetwork().isInterstitialReady());
@@ -515,7 +515,9 @@ TEST_F(PlatformFixture, PushPopupShowsTheOfferInTheFightOnly) {
   load("GamePlay");
   facade().nameAppPush = "Sky Raid";
   facade().EnablePushPopup();
-  EXPECT_EQ(calls, (Calls{"ShowPushPopup <size=40><color=red>Sky Raid</color></size>\nDOWNLOAD NEW GAME AND CLAIM 5000 GOLD"}));
+  EXPECT_EQ(
+      calls,
+      (Calls{"ShowPushPopup <size=40><color=red>Sky Raid</color></size>\nDOWNLOAD NEW GAME AND CLAIM 5000 GOLD"}));
 
   calls.clear();
   load("Menu");

@@ -35,7 +35,9 @@ std::string push(const std::string& status, const std::string& link, const std::
   return "<pushgame><status>" + status + "</status><link>" + link + "</link><name>" + name + "</name><icon>" + icon +
          "</icon></pushgame>";
 }
-std::string catalogue(const std::string& inner) { return "<?xml version=\"1.0\"?><moregames>" + inner + "</moregames>"; }
+std::string catalogue(const std::string& inner) {
+  return "<?xml version=\"1.0\"?><moregames>" + inner + "</moregames>";
+}
 
 TEST(MoreGamesCatalogue, ReadsItsEntriesByTheFormatsRules) {
   struct Case {
@@ -51,24 +53,41 @@ TEST(MoreGamesCatalogue, ReadsItsEntriesByTheFormatsRules) {
       {"two apps and a promoted game",
        catalogue(app("https://s/a", "https://i/a.png") + "<other/>" + app("https://s/b", "https://i/b.png") +
                  push("1", "https://s/p", "Sky", "https://i/p.png")),
-       true, {"https://s/a", "https://s/b"}, 1, "https://s/p"},
+       true,
+       {"https://s/a", "https://s/b"},
+       1,
+       "https://s/p"},
       {"no app", catalogue(push("1", "https://s/p", "Sky", "i")), true, {}, 1, "https://s/p"},
       {"the own game is never promoted", catalogue(push("1", own, "Me", "i")), true, {}, 0, ""},
       {"status 0 is skipped", catalogue(push("0", "https://s/p", "Sky", "i")), true, {}, 0, ""},
       {"the later qualifying one wins",
-       catalogue(push("1", "https://s/p1", "A", "i") + push("2", "https://s/p2", "B", "i") + push("0", "https://s/p3", "C", "i")),
-       true, {}, 1, "https://s/p2"},
+       catalogue(push("1", "https://s/p1", "A", "i") + push("2", "https://s/p2", "B", "i") +
+                 push("0", "https://s/p3", "C", "i")),
+       true,
+       {},
+       1,
+       "https://s/p2"},
       {"only direct children count", catalogue("<group>" + app("https://s/x", "i") + "</group>"), true, {}, 0, ""},
       {"an app without its icon ends the load there",
        catalogue(app("https://s/a", "i") + "<app><link>https://s/b</link></app>" + app("https://s/c", "i") +
                  push("1", "https://s/p", "Sky", "i")),
-       false, {"https://s/a"}, 0, ""},
+       false,
+       {"https://s/a"},
+       0,
+       ""},
       {"a status that is not a whole number",
-       catalogue(push("1", "https://s/p1", "A", "i") + push("yes", "https://s/p2", "B", "i")), false, {}, 1, "https://s/p1"},
+       catalogue(push("1", "https://s/p1", "A", "i") + push("yes", "https://s/p2", "B", "i")),
+       false,
+       {},
+       1,
+       "https://s/p1"},
       {"not well-formed", "<moregames>" + app("https://s/a", "i"), false, {}, 0, ""},
       {"another root", "<games>" + app("https://s/a", "i") + "</games>", false, {}, 0, ""},
       {"a document type is refused",
-       "<!DOCTYPE moregames [<!ENTITY x \"https://evil/\">]><moregames>" + app("&x;", "i") + "</moregames>", false, {}, 0,
+       "<!DOCTYPE moregames [<!ENTITY x \"https://evil/\">]><moregames>" + app("&x;", "i") + "</moregames>",
+       false,
+       {},
+       0,
        ""},
       {"empty", "", false, {}, 0, ""},
   };
@@ -160,7 +179,9 @@ struct MoreGamesRun : ::testing::Test {
     }
     return done();
   }
-  void runFor(float seconds) { runUntil([] { return false; }, seconds); }
+  void runFor(float seconds) {
+    runUntil([] { return false; }, seconds);
+  }
   // Frames until `done`, for up to this much real time (a download's time-out is real time).
   bool waitReal(const std::function<bool()>& done, double seconds) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);

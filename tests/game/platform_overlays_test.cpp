@@ -22,11 +22,8 @@ TEST(FrameTimeOverlay, TextIsDefinedForEveryFrameTime) {
   };
   const Case cases[] = {
       {0.0f, "0.0 ms (-- fps)"},  // the first frame, or time standing still
-      {-1.0f, "0.0 ms (-- fps)"},
-      {1e-9f, "0.0 ms (-- fps)"},
-      {0.02f, "20.0 ms (50 fps)"},
-      {1.0f / 60, "16.7 ms (60 fps)"},
-      {0.5f, "500.0 ms (2 fps)"},
+      {-1.0f, "0.0 ms (-- fps)"},      {1e-9f, "0.0 ms (-- fps)"}, {0.02f, "20.0 ms (50 fps)"},
+      {1.0f / 60, "16.7 ms (60 fps)"}, {0.5f, "500.0 ms (2 fps)"},
   };
   for (const Case& c : cases) EXPECT_EQ(QV_FPS::Text(c.dt), c.text) << c.dt;
 }

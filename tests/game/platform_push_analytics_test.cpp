@@ -26,9 +26,8 @@ struct PushStart : ::testing::Test {
     veld::pushClient().reset();
     veld::analytics().setCollection(false);
     veld::analytics().clear();
-    rt.registerScene("Menu", [](veld::Runtime& r, veld::Scene&) {
-      r.createObject("Platform").addComponent<QV_Analytics>();
-    });
+    rt.registerScene("Menu",
+                     [](veld::Runtime& r, veld::Scene&) { r.createObject("Platform").addComponent<QV_Analytics>(); });
   }
   ~PushStart() override {
     veld::pushClient().reset();
@@ -92,9 +91,12 @@ TEST_F(PushStart, MessagesAreWrittenToTheLogLineByLine) {
       {"empty", {}, {"Received a new message"}},
       {"data only", {std::nullopt, "", std::nullopt, {{"a", "b"}}}, {"Received a new message", "data:", "  a: b"}},
       {"everything",
-       {veld::PushNotification{"Hi", "New arena"}, "sender-1", std::string("https://x.example/"), {{"k", "v"}, {"n", "2"}}},
-       {"Received a new message", "title: Hi", "body: New arena", "from: sender-1", "link: https://x.example/", "data:",
-        "  k: v", "  n: 2"}},
+       {veld::PushNotification{"Hi", "New arena"},
+        "sender-1",
+        std::string("https://x.example/"),
+        {{"k", "v"}, {"n", "2"}}},
+       {"Received a new message", "title: Hi", "body: New arena", "from: sender-1", "link: https://x.example/",
+        "data:", "  k: v", "  n: 2"}},
   };
   for (const Case& c : cases) {
     lines.clear();

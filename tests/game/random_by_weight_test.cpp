@@ -119,7 +119,8 @@ struct SpreadCase {
 TEST_F(RandomByWeightTest, ChancesFollowTheWeights) {
   const std::vector<SpreadCase> cases = {
       {"hit state", [](RandomByWeight& r) { return r.RandomHitState(); }, {50, 15, 15, 20}},
-      {"wheel", [](RandomByWeight& r) { return r.RandomWheel(); },
+      {"wheel",
+       [](RandomByWeight& r) { return r.RandomWheel(); },
        {0.3f, 2, 10, 0.9f, 5, 0.6f, 13, 12.4f, 30.4f, 25.7f}},
       {"five", [](RandomByWeight& r) { return r.RandomFiveElement(50, 60, 70, 95); }, {50, 10, 10, 25, 5}},
       {"three", [](RandomByWeight& r) { return r.RandomThreeElement(20, 40, 60); }, {20, 20, 20, 40}},

@@ -73,17 +73,18 @@ TEST_P(ClampToIntCases, CutsTowardZeroInsideTheRangeAndClampsOutside) {
   EXPECT_EQ(ClampToInt(GetParam().value), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Floats, ClampToIntCases,
-    ::testing::Values(FloatCase{"fraction", 12.9f, 12}, FloatCase{"negative fraction", -12.9f, -12},
-                      FloatCase{"zero", 0.0f, 0}, FloatCase{"not a number", std::nanf(""), 0},
-                      FloatCase{"infinity", std::numeric_limits<float>::infinity(), kMax},
-                      FloatCase{"minus infinity", -std::numeric_limits<float>::infinity(), kMin},
-                      FloatCase{"huge stored health", 1e30f, kMax}, FloatCase{"huge negative", -1e30f, kMin},
-                      // The int maximum as a float rounds up to 2^31, one past the range.
-                      FloatCase{"int maximum as a float", static_cast<float>(kMax), kMax},
-                      FloatCase{"largest float inside the range", 2147483520.0f, 2147483520},
-                      FloatCase{"int minimum as a float", static_cast<float>(kMin), kMin}));
+INSTANTIATE_TEST_SUITE_P(Floats, ClampToIntCases,
+                         ::testing::Values(FloatCase{"fraction", 12.9f, 12},
+                                           FloatCase{"negative fraction", -12.9f, -12}, FloatCase{"zero", 0.0f, 0},
+                                           FloatCase{"not a number", std::nanf(""), 0},
+                                           FloatCase{"infinity", std::numeric_limits<float>::infinity(), kMax},
+                                           FloatCase{"minus infinity", -std::numeric_limits<float>::infinity(), kMin},
+                                           FloatCase{"huge stored health", 1e30f, kMax},
+                                           FloatCase{"huge negative", -1e30f, kMin},
+                                           // The int maximum as a float rounds up to 2^31, one past the range.
+                                           FloatCase{"int maximum as a float", static_cast<float>(kMax), kMax},
+                                           FloatCase{"largest float inside the range", 2147483520.0f, 2147483520},
+                                           FloatCase{"int minimum as a float", static_cast<float>(kMin), kMin}));
 
 // A counter key as the store may hold it before one count.
 struct CountCase {
@@ -109,13 +110,13 @@ TEST_P(StoredCounter, CountsUpOnceAndStaysAtTheMaximum) {
   EXPECT_EQ(store.getInt(key), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Counters, StoredCounter,
-    ::testing::Values(CountCase{"missing key", CountCase::Held::Nothing, 0, 1},
-                      CountCase{"text under the key", CountCase::Held::Text, 0, 1},
-                      CountCase{"stored count", CountCase::Held::Int, 41, 42},
-                      CountCase{"one below the maximum", CountCase::Held::Int, kMax - 1, kMax},
-                      CountCase{"at the maximum", CountCase::Held::Int, kMax, kMax},
-                      CountCase{"negative from an old wrap", CountCase::Held::Int, kMin, kMin + 1}));
+INSTANTIATE_TEST_SUITE_P(Counters, StoredCounter,
+                         ::testing::Values(CountCase{"missing key", CountCase::Held::Nothing, 0, 1},
+                                           CountCase{"text under the key", CountCase::Held::Text, 0, 1},
+                                           CountCase{"stored count", CountCase::Held::Int, 41, 42},
+                                           CountCase{"one below the maximum", CountCase::Held::Int, kMax - 1, kMax},
+                                           CountCase{"at the maximum", CountCase::Held::Int, kMax, kMax},
+                                           CountCase{"negative from an old wrap", CountCase::Held::Int, kMin,
+                                                     kMin + 1}));
 
 }  // namespace

@@ -27,14 +27,18 @@ void sprite(veld::SceneObject& item, int) { item.addComponent<veld::SpriteRender
 // A plain tracking row along +x, `spacing` 2; `speed` 20 makes a step two
 // frames long (it starts on one frame and arrives on the next).
 struct BaseStage : selector_test::SelectorStage {
-  LinearSelector& plainRow(int count, int start, const std::function<void(LinearSelector&)>& more = {}, float speed = 20) {
-    return row<LinearSelector>(count, [&](LinearSelector& s) {
-      s.storyPicker = false;
-      s.spacing = 2;
-      s.selectorSpeed = speed;
-      s.selectedItemIndex = start;
-      if (more) more(s);
-    }, sprite);
+  LinearSelector& plainRow(int count, int start, const std::function<void(LinearSelector&)>& more = {},
+                           float speed = 20) {
+    return row<LinearSelector>(
+        count,
+        [&](LinearSelector& s) {
+          s.storyPicker = false;
+          s.spacing = 2;
+          s.selectorSpeed = speed;
+          s.selectedItemIndex = start;
+          if (more) more(s);
+        },
+        sprite);
   }
   int selectedIndex(const Selector& s) const { return childIndexOf(s.GetSelectedItem()); }
   // Frames until the running step has ended.
@@ -90,8 +94,14 @@ TEST_F(BaseStage, DragAxisAndDirectionFollowTheContainer) {
       {"right is backward", {5, 0, 0}, Selector::eSelectionAxis::Horizontal, Selector::eDirection::Backward},
       {"up is forward", {0, 5, 0}, Selector::eSelectionAxis::Vertical, Selector::eDirection::Forward},
       {"down is backward", {0, -5, 0}, Selector::eSelectionAxis::Vertical, Selector::eDirection::Backward},
-      {"more than 60 degrees off the row is vertical", {1, 2, 0}, Selector::eSelectionAxis::Vertical, Selector::eDirection::Forward},
-      {"nearer the row is horizontal", {1, 1.5f, 0}, Selector::eSelectionAxis::Horizontal, Selector::eDirection::Backward},
+      {"more than 60 degrees off the row is vertical",
+       {1, 2, 0},
+       Selector::eSelectionAxis::Vertical,
+       Selector::eDirection::Forward},
+      {"nearer the row is horizontal",
+       {1, 1.5f, 0},
+       Selector::eSelectionAxis::Horizontal,
+       Selector::eDirection::Backward},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -148,7 +158,7 @@ TEST_F(BaseStage, APressUsedUpAcrossTheAxisCannotStepLater) {
   frame();
   takeEvents();
   press(kMiddle);
-  moveTo(kMiddle + Vec2{0, -30});    // first movement across the row
+  moveTo(kMiddle + Vec2{0, -30});     // first movement across the row
   moveTo(kMiddle + Vec2{-200, -30});  // then far along it
   frames(3);
   EXPECT_TRUE(events.empty());
@@ -304,14 +314,18 @@ TEST_F(BaseStage, ASpacingOrSpeedThatCannotStepIsRefusedWithALine) {
     lines.clear();
     Selector* s = nullptr;
     if (c.radial)
-      s = &row<RadialSelector>(4, [&](RadialSelector& r) {
-        r.radius = 2;
-        r.rotateHorizontally = 90;
-        r.spacing = c.spacing;
-        r.selectorSpeed = c.speed;
-      }, sprite);
+      s = &row<RadialSelector>(
+          4,
+          [&](RadialSelector& r) {
+            r.radius = 2;
+            r.rotateHorizontally = 90;
+            r.spacing = c.spacing;
+            r.selectorSpeed = c.speed;
+          },
+          sprite);
     else
-      s = &plainRow(4, 1, [&](LinearSelector& r) { r.spacing = c.spacing; }, c.speed);
+      s = &plainRow(
+          4, 1, [&](LinearSelector& r) { r.spacing = c.spacing; }, c.speed);
     EXPECT_TRUE(lines.contains(veld::log::Level::Error, c.line));
     frame();
     takeEvents();
@@ -446,8 +460,10 @@ TEST_F(BaseStage, HoldingWithPointerAndStickNeedsTheStickAtFullDeflection) {
     frames(120);  // button and stick held
     int steps = 0;
     for (const std::string& e : events) steps += e.rfind("select:", 0) == 0;
-    if (c.repeats) EXPECT_GT(steps, 5);
-    else EXPECT_EQ(steps, 1);
+    if (c.repeats)
+      EXPECT_GT(steps, 5);
+    else
+      EXPECT_EQ(steps, 1);
     release();
     stick("Horizontal", 0);
     frames(10);

@@ -210,7 +210,9 @@ TEST_F(EventScene, SkillEventsDrawsTheSelectedSkillOpaqueAndTheLeftOneHalfTransp
   row.onDeselect.Bind(events, VELD_NAMED_FOR(events, DeselectSkill));
   obj.setActive(true);
   frame();
-  const auto colour = [&](int i) { return container.child(static_cast<std::size_t>(i))->getComponent<veld::SpriteRenderer>()->color(); };
+  const auto colour = [&](int i) {
+    return container.child(static_cast<std::size_t>(i))->getComponent<veld::SpriteRenderer>()->color();
+  };
   EXPECT_EQ(colour(0), (veld::Color{0.2f, 0.4f, 0.6f, 1}));
 
   drag({-40, 0});

@@ -56,7 +56,9 @@ struct GridStage : selector_test::SelectorStage {
     for (const auto& h : s.items) out.push_back(nameOf(h.get()));
     return out;
   }
-  static Vec3 at(const GridSelector& g, int child) { return Selector::ItemPosition(*g.object().child(static_cast<std::size_t>(child))); }
+  static Vec3 at(const GridSelector& g, int child) {
+    return Selector::ItemPosition(*g.object().child(static_cast<std::size_t>(child)));
+  }
   bool deselected() const {
     for (const std::string& e : events)
       if (e.rfind("deselect:", 0) == 0) return true;
@@ -81,8 +83,8 @@ struct WrapCase {
   bool loop, wrapRows, wrapColumns;
   int from;
   Dir direction;
-  int selected;     // child index after the step
-  bool deselect;    // onDeselect raised
+  int selected;   // child index after the step
+  bool deselect;  // onDeselect raised
 };
 
 TEST_F(GridStage, StepsFollowTheWrapRulesOfRowsAndColumns) {
@@ -101,7 +103,8 @@ TEST_F(GridStage, StepsFollowTheWrapRulesOfRowsAndColumns) {
       {"up off the top looping: lowest of its column", 8, true, false, false, 1, Dir::Up, 7, true},
       {"up off the top with column wrap: lowest of the column before", 8, true, false, true, 1, Dir::Up, 6, true},
       {"up from the top-left with column wrap: none", 8, true, false, true, 0, Dir::Up, 0, false},
-      {"seven items, right from 5 with row wrap: the single last-row item", 7, true, true, false, 5, Dir::Forward, 6, true},
+      {"seven items, right from 5 with row wrap: the single last-row item", 7, true, true, false, 5, Dir::Forward, 6,
+       true},
       {"seven items, down from 4 without looping", 7, false, false, false, 4, Dir::Down, 4, false},
   };
   for (const WrapCase& c : cases) {
@@ -194,16 +197,36 @@ struct SlideCase {
 
 TEST_F(GridStage, SlidingWithLoopingTurnsEveryRowOrColumnUnderTheSelection) {
   const SlideCase cases[] = {
-      {"right: every row turns by one", 9, 4, Dir::Forward,
-       {"Item1", "Item2", "Item0", "Item4", "Item5", "Item3", "Item7", "Item8", "Item6"}, 4},
-      {"left: every row turns back", 9, 4, Dir::Backward,
-       {"Item2", "Item0", "Item1", "Item5", "Item3", "Item4", "Item8", "Item6", "Item7"}, 4},
-      {"down: the top row goes below", 9, 4, Dir::Down,
-       {"Item3", "Item4", "Item5", "Item6", "Item7", "Item8", "Item0", "Item1", "Item2"}, 4},
-      {"down with a short last row: its free place is filled", 8, 1, Dir::Down,
-       {"Item3", "Item4", "Item5", "Item6", "Item7", "Item2", "Item0", "Item1"}, 1},
-      {"up: the lowest row goes on top", 9, 4, Dir::Up,
-       {"Item6", "Item7", "Item8", "Item0", "Item1", "Item2", "Item3", "Item4", "Item5"}, 4},
+      {"right: every row turns by one",
+       9,
+       4,
+       Dir::Forward,
+       {"Item1", "Item2", "Item0", "Item4", "Item5", "Item3", "Item7", "Item8", "Item6"},
+       4},
+      {"left: every row turns back",
+       9,
+       4,
+       Dir::Backward,
+       {"Item2", "Item0", "Item1", "Item5", "Item3", "Item4", "Item8", "Item6", "Item7"},
+       4},
+      {"down: the top row goes below",
+       9,
+       4,
+       Dir::Down,
+       {"Item3", "Item4", "Item5", "Item6", "Item7", "Item8", "Item0", "Item1", "Item2"},
+       4},
+      {"down with a short last row: its free place is filled",
+       8,
+       1,
+       Dir::Down,
+       {"Item3", "Item4", "Item5", "Item6", "Item7", "Item2", "Item0", "Item1"},
+       1},
+      {"up: the lowest row goes on top",
+       9,
+       4,
+       Dir::Up,
+       {"Item6", "Item7", "Item8", "Item0", "Item1", "Item2", "Item3", "Item4", "Item5"},
+       4},
   };
   for (const SlideCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -25,16 +25,21 @@ void sprite(veld::SceneObject& item, int) { item.addComponent<veld::SpriteRender
 
 struct LinearStage : selector_test::SelectorStage {
   LinearSelector& plainRow(int count, int start, const std::function<void(LinearSelector&)>& more = {}) {
-    return row<LinearSelector>(count, [&](LinearSelector& s) {
-      s.storyPicker = false;
-      s.spacing = 2;
-      s.selectorSpeed = 20;  // a step starts on one frame and arrives on the next
-      s.selectedItemIndex = start;
-      s.controller = false;
-      if (more) more(s);
-    }, sprite);
+    return row<LinearSelector>(
+        count,
+        [&](LinearSelector& s) {
+          s.storyPicker = false;
+          s.spacing = 2;
+          s.selectorSpeed = 20;  // a step starts on one frame and arrives on the next
+          s.selectedItemIndex = start;
+          s.controller = false;
+          if (more) more(s);
+        },
+        sprite);
   }
-  static float x(const Selector& s, int child) { return Selector::ItemPosition(*s.itemsTransform->child(static_cast<std::size_t>(child))).x; }
+  static float x(const Selector& s, int child) {
+    return Selector::ItemPosition(*s.itemsTransform->child(static_cast<std::size_t>(child))).x;
+  }
   static std::vector<std::string> order(const Selector& s) {
     std::vector<std::string> out;
     for (const auto& h : s.items) out.push_back(nameOf(h.get()));
@@ -239,14 +244,17 @@ TEST_F(LinearStage, VisibilitySwitchesEachKindOfRendererAndWarnsWithoutOne) {
       [](veld::SceneObject& o) -> veld::Component* { return &o.addComponent<veld::Image>(); },
   };
   std::vector<veld::Component*> renderers;
-  LinearSelector& s = row<LinearSelector>(5, [](LinearSelector& r) {
-    r.storyPicker = false;
-    r.spacing = 2;
-    r.slideItems = true;
-    r.visibility = 4;
-  }, [&](veld::SceneObject& item, int i) {
-    if (i < 4) renderers.push_back(kinds[static_cast<std::size_t>(i)](item));
-  });
+  LinearSelector& s = row<LinearSelector>(
+      5,
+      [](LinearSelector& r) {
+        r.storyPicker = false;
+        r.spacing = 2;
+        r.slideItems = true;
+        r.visibility = 4;
+      },
+      [&](veld::SceneObject& item, int i) {
+        if (i < 4) renderers.push_back(kinds[static_cast<std::size_t>(i)](item));
+      });
   for (veld::Component* r : renderers) EXPECT_TRUE(r->enabled());
   EXPECT_TRUE(lines.contains(veld::log::Level::Warning, "Visibility setting failed to find Item4's renderer"));
   s.visibility = 0;

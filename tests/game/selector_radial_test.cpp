@@ -30,18 +30,22 @@ void spriteWithChild(veld::SceneObject& item, int) {
 struct RadialStage : selector_test::SelectorStage {
   // A ring of radius 2 about +z (flat on the screen), `spacing` 30.
   RadialSelector& ring(int count, int start, const std::function<void(RadialSelector&)>& more = {}) {
-    return row<RadialSelector>(count, [&](RadialSelector& s) {
-      s.radius = 2;
-      s.rotateHorizontally = 90;
-      s.spacing = 30;
-      s.selectorSpeed = 5;
-      s.selectedItemIndex = start;
-      s.controller = false;
-      if (more) more(s);
-    }, spriteWithChild);
+    return row<RadialSelector>(
+        count,
+        [&](RadialSelector& s) {
+          s.radius = 2;
+          s.rotateHorizontally = 90;
+          s.spacing = 30;
+          s.selectorSpeed = 5;
+          s.selectedItemIndex = start;
+          s.controller = false;
+          if (more) more(s);
+        },
+        spriteWithChild);
   }
   static float degreesBetween(const RadialSelector& s, const veld::SceneObject& a, const veld::SceneObject& b) {
-    return RadialSelector::CalculateAngle(Selector::ItemPosition(a), Selector::ItemPosition(b), s.circleCenter) * kRadToDeg;
+    return RadialSelector::CalculateAngle(Selector::ItemPosition(a), Selector::ItemPosition(b), s.circleCenter) *
+           kRadToDeg;
   }
   // Frame index (counted from the drag's moving frame, 0) at which the step arrived; -1 if not within 60.
   int framesToArrive(std::size_t before) {

@@ -69,18 +69,21 @@ struct StoryStage : selector_test::SelectorStage {
   // Stage items "St01".. with child 0 the number and child 1 the open marker.
   LinearSelector& picker(int count, const std::function<bool(int)>& open = {},
                          const std::function<void(LinearSelector&)>& more = {}) {
-    return row<LinearSelector>(count, [&](LinearSelector& s) {
-      s.spacing = 2;
-      s.selectorSpeed = 20;
-      s.controller = false;
-      if (more) more(s);
-    }, [&](SceneObject& item, int i) {
-      const int stage = i + 1;
-      item.setName(std::string("St") + (stage < 10 ? "0" : "") + std::to_string(stage));
-      item.addComponent<veld::SpriteRenderer>();
-      item.createChild("Number");
-      item.createChild("Open").setActive(!open || open(i));
-    });
+    return row<LinearSelector>(
+        count,
+        [&](LinearSelector& s) {
+          s.spacing = 2;
+          s.selectorSpeed = 20;
+          s.controller = false;
+          if (more) more(s);
+        },
+        [&](SceneObject& item, int i) {
+          const int stage = i + 1;
+          item.setName(std::string("St") + (stage < 10 ? "0" : "") + std::to_string(stage));
+          item.addComponent<veld::SpriteRenderer>();
+          item.createChild("Number");
+          item.createChild("Open").setActive(!open || open(i));
+        });
   }
 };
 
@@ -111,7 +114,7 @@ TEST(StagePictures, TheStageIsReadFromTheThirdAndFourthCharacters) {
     const char* name;
     int stage;
   };
-  const Case cases[] = {{"St05", 5}, {"St20", 20}, {"St12extra", 12}, {"St 7", 7}, {"St5", 0},
+  const Case cases[] = {{"St05", 5}, {"St20", 20}, {"St12extra", 12}, {"St 7", 7},   {"St5", 0},
                         {"S", 0},    {"", 0},      {"Stab", 0},       {"Stage12", 0}};
   for (const Case& c : cases) EXPECT_EQ(Trelling::StageOfName(c.name), c.stage) << c.name;
 }

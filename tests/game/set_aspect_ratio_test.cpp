@@ -24,9 +24,9 @@ TEST(SetAspectRatio, TheFourRatiosHaveTheirCodesAndAnyOtherKeepsTheLast) {
   };
   const std::vector<Row> rows = {
       {2160, 1080, 0, "2.00"},  // fresh: the code stays 0
-      {1920, 1080, 4, "1.78"}, {2048, 1536, 1, "1.33"}, {2160, 1440, 2, "1.50"}, {2560, 1600, 3, "1.60"},
-      {2160, 1080, 3, "2.00"},  // keeps the last code
-      {1280, 720, 4, "1.78"},   {1000, 100, 4, "10.0"},
+      {1920, 1080, 4, "1.78"}, {2048, 1536, 1, "1.33"}, {2160, 1440, 2, "1.50"},
+      {2560, 1600, 3, "1.60"}, {2160, 1080, 3, "2.00"},  // keeps the last code
+      {1280, 720, 4, "1.78"},  {1000, 100, 4, "10.0"},
   };
   for (const Row& r : rows) {
     cam.setAspect(r.w / r.h);

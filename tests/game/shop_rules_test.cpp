@@ -56,8 +56,8 @@ TEST(StatUpgrade, LevelIsTheSumAbovePointDefaultInTensAtLeastOne) {
     std::int32_t pointDefault, level;
   };
   const std::vector<Row> rows = {
-      {109, 100, 1}, {110, 100, 1}, {119, 100, 1}, {120, 100, 2}, {125, 100, 2},
-      {100, 100, 1}, {1100, 100, 100}, {50, 100, 1} /* a damaged record below its start */,
+      {109, 100, 1}, {110, 100, 1}, {119, 100, 1},    {120, 100, 2},
+      {125, 100, 2}, {100, 100, 1}, {1100, 100, 100}, {50, 100, 1} /* a damaged record below its start */,
   };
   for (const Row& r : rows) EXPECT_EQ(ShopManager::LevelOf(r.sum, r.pointDefault), r.level) << r.sum;
 }
@@ -77,7 +77,7 @@ TEST(StatUpgrade, EachGroupRaisesItsStats) {
 TEST(WheelPrizes, TheTableBySlot) {
   using K = MenuController::Prize::Kind;
   const std::vector<MenuController::Prize> expected = {
-      {K::Hero, 9}, {K::Gold, 100000}, {K::FreeSpin, 0}, {K::Emblem, 8}, {K::Gems, 100},
+      {K::Hero, 9}, {K::Gold, 100000}, {K::FreeSpin, 0}, {K::Emblem, 8},  {K::Gems, 100},
       {K::Hero, 7}, {K::Gold, 20000},  {K::Gems, 50},    {K::Gold, 3000}, {K::Gems, 10},
   };
   for (int slot = 0; slot < 10; ++slot) {
@@ -96,7 +96,8 @@ TEST(WheelPrizes, TheWeightsBoundaries) {
   veld::Random saved = veld::random();
   RandomByWeight weights;
   for (std::size_t j = 0; j < cuts.size(); ++j) {
-    for (const auto& [offset, slot] : {std::pair{-0.01f, static_cast<int>(j)}, std::pair{0.01f, static_cast<int>(j) + 1}}) {
+    for (const auto& [offset, slot] :
+         {std::pair{-0.01f, static_cast<int>(j)}, std::pair{0.01f, static_cast<int>(j) + 1}}) {
       const float value = (cuts[j] + offset) / 100.3f;
       veld::random().script([value] { return value; });
       EXPECT_EQ(weights.RandomWheel(), slot) << "cut " << cuts[j] << " offset " << offset;
@@ -161,8 +162,9 @@ TEST(WatchAds, TheProgressBarSteps) {
     std::int32_t all;
     float fill;
   };
-  for (const Row& r : {Row{0, 0}, Row{1, 0.025f}, Row{10, 0.25f}, Row{20, 0.5f}, Row{21, 0.525f},
-                       Row{22, 0.525f + 0.00833f}, Row{50, 0.7666f}, Row{51, 0.7749f}, Row{52, 0.7754f}, Row{100, 0.7994f}})
+  for (const Row& r :
+       {Row{0, 0}, Row{1, 0.025f}, Row{10, 0.25f}, Row{20, 0.5f}, Row{21, 0.525f}, Row{22, 0.525f + 0.00833f},
+        Row{50, 0.7666f}, Row{51, 0.7749f}, Row{52, 0.7754f}, Row{100, 0.7994f}})
     EXPECT_NEAR(FormWatchAds::ProgressFill(r.all), r.fill, 5e-4) << r.all;
 }
 

@@ -28,7 +28,8 @@ TEST(SkillNumber, OnlyTheFourSinglePrecisionValuesSelectASlot) {
   EXPECT_EQ(SlotOf(0.4f), 4);
   for (float other : {0.0f, 0.5f, 0.8f, 0.3f + 1e-7f, 0.25f}) EXPECT_EQ(SlotOf(other), 0) << other;
   EXPECT_EQ(SlotOf(std::string_view("0.2")), 2);
-  for (const char* other : {"0,2", "0.20", " 0.2", ".2", "0.8", ""}) EXPECT_EQ(SlotOf(std::string_view(other)), 0) << other;
+  for (const char* other : {"0,2", "0.20", " 0.2", ".2", "0.8", ""})
+    EXPECT_EQ(SlotOf(std::string_view(other)), 0) << other;
   EXPECT_EQ(SkillText(0.5f), "");
 }
 

@@ -59,7 +59,7 @@ TEST_P(Steering, TurnsByTheCrossProductTowardTheTarget) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, Steering,
-                         ::testing::Values(std::pair{veld::Vec2{0, 5}, 1.0f},     // left of the heading: counter-clockwise
+                         ::testing::Values(std::pair{veld::Vec2{0, 5}, 1.0f},  // left of the heading: counter-clockwise
                                            std::pair{veld::Vec2{0, -5}, -1.0f},   // right: clockwise
                                            std::pair{veld::Vec2{8, 0}, 0.0f},     // straight ahead
                                            std::pair{veld::Vec2{-8, 0}, 0.0f}));  // straight behind: it flies on away

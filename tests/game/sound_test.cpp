@@ -45,8 +45,8 @@ TEST(SoundSwitches, StoredTextReadsAsOnUnlessItSaysFalse) {
     const char* stored;  // nullptr: key absent
     bool on;
   };
-  const Case cases[] = {{nullptr, true}, {"True", true}, {"False", false}, {"false", false}, {" FALSE ", false},
-                        {"fAlSe", false}, {"0", true},   {"no", true},     {"", true},        {"true", true}};
+  const Case cases[] = {{nullptr, true},  {"True", true}, {"False", false}, {"false", false}, {" FALSE ", false},
+                        {"fAlSe", false}, {"0", true},    {"no", true},     {"", true},       {"true", true}};
   for (const Case& c : cases) {
     veld::PreferenceStore s;
     veld::installPrefs(&s);

@@ -111,8 +111,10 @@ int wordCount(const std::string& s) {
   int words = 0;
   bool inWord = false;
   for (char ch : s) {
-    if (ch == ' ') inWord = false;
-    else if (!inWord) inWord = true, ++words;
+    if (ch == ' ')
+      inWord = false;
+    else if (!inWord)
+      inWord = true, ++words;
   }
   return words;
 }

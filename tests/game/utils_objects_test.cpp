@@ -31,9 +31,14 @@ TEST(UtilsNumbers, DigitsCapitalsAndEmailTable) {
     const char* text;
     bool valid;
   };
-  for (const EmailCase& c : {EmailCase{"ann@example.com", true}, {"a.b+c@mail.example.org", true},
-                             {"x@10.0.0.1", true}, {"no-at.example.com", false}, {"a@b", false},
-                             {"a..b@example.com", false}, {"a@example.c", false}, {"", false}})
+  for (const EmailCase& c : {EmailCase{"ann@example.com", true},
+                             {"a.b+c@mail.example.org", true},
+                             {"x@10.0.0.1", true},
+                             {"no-at.example.com", false},
+                             {"a@b", false},
+                             {"a..b@example.com", false},
+                             {"a@example.c", false},
+                             {"", false}})
     EXPECT_EQ(Utils::IsValidEmail(c.text), c.valid) << c.text;
 }
 

@@ -12,16 +12,16 @@ namespace {
 
 struct BoolCase {
   const char* text;
-  bool isBool;     // Utils::IsBool: false on failure
-  bool utilBool;   // Util::isBool: true on failure
+  bool isBool;    // Utils::IsBool: false on failure
+  bool utilBool;  // Util::isBool: true on failure
 };
 
 TEST(Utils, BoolParsersDifferOnlyInTheirFallback) {
   const BoolCase cases[] = {
-      {"True", true, true},   {"  True \t", true, true}, {"true", true, true},    {"TRUE", true, true},
-      {"tRuE", true, true},   {"False", false, false},   {"false", false, false}, {" FALSE ", false, false},
-      {"1", false, true},     {"0", false, true},        {"yes", false, true},    {"no", false, true},
-      {"", false, true},      {"   ", false, true},      {"truely", false, true}, {"fals", false, true},
+      {"True", true, true},        {"  True \t", true, true}, {"true", true, true},    {"TRUE", true, true},
+      {"tRuE", true, true},        {"False", false, false},   {"false", false, false}, {" FALSE ", false, false},
+      {"1", false, true},          {"0", false, true},        {"yes", false, true},    {"no", false, true},
+      {"", false, true},           {"   ", false, true},      {"truely", false, true}, {"fals", false, true},
       {"true false", false, true},
   };
   for (const auto& c : cases) {

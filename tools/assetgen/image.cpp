@@ -53,7 +53,8 @@ std::vector<P> starPoints(P c, float outer, float inner, int points, float turnD
 
 namespace {
 float hash(int x, int y, std::uint32_t seed) {
-  std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393u + static_cast<std::uint32_t>(y) * 668265263u + seed * 2246822519u;
+  std::uint32_t h =
+      static_cast<std::uint32_t>(x) * 374761393u + static_cast<std::uint32_t>(y) * 668265263u + seed * 2246822519u;
   h = (h ^ (h >> 13)) * 1274126177u;
   h ^= h >> 16;
   return static_cast<float>(h & 0xffffff) / static_cast<float>(0xffffff);
@@ -69,7 +70,8 @@ float noise2(float x, float y, std::uint32_t seed) {
   return a + (b - a) * sx + (c - a) * sy + (a - b - c + d) * sx * sy;
 }
 
-Image::Image(int w, int h, Rgba fill) : w_(w), h_(h), px_(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), fill) {}
+Image::Image(int w, int h, Rgba fill)
+    : w_(w), h_(h), px_(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), fill) {}
 
 void Image::set(int x, int y, Rgba c) {
   if (x < 0 || y < 0 || x >= w_ || y >= h_) return;
@@ -90,8 +92,10 @@ void Image::blend(int x, int y, Rgba c, float coverage) {
 }
 
 void Image::fill(float x0, float y0, float x1, float y1, const Sdf& sdf, const Paint& paint) {
-  const int ix0 = std::max(0, static_cast<int>(std::floor(x0)) - 1), iy0 = std::max(0, static_cast<int>(std::floor(y0)) - 1);
-  const int ix1 = std::min(w_, static_cast<int>(std::ceil(x1)) + 1), iy1 = std::min(h_, static_cast<int>(std::ceil(y1)) + 1);
+  const int ix0 = std::max(0, static_cast<int>(std::floor(x0)) - 1),
+            iy0 = std::max(0, static_cast<int>(std::floor(y0)) - 1);
+  const int ix1 = std::min(w_, static_cast<int>(std::ceil(x1)) + 1),
+            iy1 = std::min(h_, static_cast<int>(std::ceil(y1)) + 1);
   for (int y = iy0; y < iy1; ++y)
     for (int x = ix0; x < ix1; ++x) {
       const P p{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
@@ -110,28 +114,33 @@ void Image::paintAll(const Paint& paint) {
 }
 
 void Image::circle(P c, float r, Rgba color) {
-  fill(c.x - r, c.y - r, c.x + r, c.y + r, [=](P p) { return sdCircle(p, c, r); }, color);
+  fill(
+      c.x - r, c.y - r, c.x + r, c.y + r, [=](P p) { return sdCircle(p, c, r); }, color);
 }
 
 void Image::box(P min, P max, float radius, Rgba color) {
-  fill(min.x, min.y, max.x, max.y, [=](P p) { return sdBox(p, min, max, radius); }, color);
+  fill(
+      min.x, min.y, max.x, max.y, [=](P p) { return sdBox(p, min, max, radius); }, color);
 }
 
 void Image::segment(P a, P b, float hw, Rgba color) {
-  fill(std::min(a.x, b.x) - hw, std::min(a.y, b.y) - hw, std::max(a.x, b.x) + hw, std::max(a.y, b.y) + hw,
-       [=](P p) { return sdSegment(p, a, b, hw); }, color);
+  fill(
+      std::min(a.x, b.x) - hw, std::min(a.y, b.y) - hw, std::max(a.x, b.x) + hw, std::max(a.y, b.y) + hw,
+      [=](P p) { return sdSegment(p, a, b, hw); }, color);
 }
 
 void Image::polygon(const std::vector<P>& poly, Rgba color) {
   if (poly.empty()) return;
   P lo = poly[0], hi = poly[0];
   for (P q : poly) lo = {std::min(lo.x, q.x), std::min(lo.y, q.y)}, hi = {std::max(hi.x, q.x), std::max(hi.y, q.y)};
-  fill(lo.x, lo.y, hi.x, hi.y, [&poly](P p) { return sdPolygon(p, poly); }, color);
+  fill(
+      lo.x, lo.y, hi.x, hi.y, [&poly](P p) { return sdPolygon(p, poly); }, color);
 }
 
 void Image::ring(P c, float r, float width, Rgba color) {
   const float o = r + width * 0.5f;
-  fill(c.x - o, c.y - o, c.x + o, c.y + o, [=](P p) { return std::fabs(sdCircle(p, c, r)) - width * 0.5f; }, color);
+  fill(
+      c.x - o, c.y - o, c.x + o, c.y + o, [=](P p) { return std::fabs(sdCircle(p, c, r)) - width * 0.5f; }, color);
 }
 
 namespace {

@@ -18,7 +18,9 @@ struct Rgba {
 inline Rgba mix(Rgba a, Rgba b, float t) {
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
-inline Rgba shade(Rgba c, float k) { return {std::clamp(c.r * k, 0.f, 1.f), std::clamp(c.g * k, 0.f, 1.f), std::clamp(c.b * k, 0.f, 1.f), c.a}; }
+inline Rgba shade(Rgba c, float k) {
+  return {std::clamp(c.r * k, 0.f, 1.f), std::clamp(c.g * k, 0.f, 1.f), std::clamp(c.b * k, 0.f, 1.f), c.a};
+}
 inline Rgba withAlpha(Rgba c, float a) { return {c.r, c.g, c.b, a}; }
 // 0xRRGGBB.
 inline Rgba hex(std::uint32_t v, float a = 1) {
@@ -52,7 +54,9 @@ class Image {
   // Straight-alpha "over" at one pixel, scaled by coverage 0..1.
   void blend(int x, int y, Rgba c, float coverage = 1);
   void set(int x, int y, Rgba c);
-  Rgba get(int x, int y) const { return px_[static_cast<std::size_t>(y) * static_cast<std::size_t>(w_) + static_cast<std::size_t>(x)]; }
+  Rgba get(int x, int y) const {
+    return px_[static_cast<std::size_t>(y) * static_cast<std::size_t>(w_) + static_cast<std::size_t>(x)];
+  }
 
   // Fills where sdf < 0 inside the box [x0,x1) x [y0,y1) (clipped).
   void fill(float x0, float y0, float x1, float y1, const Sdf& sdf, const Paint& paint);

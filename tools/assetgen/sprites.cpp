@@ -71,7 +71,8 @@ void fillBelow(Image& img, const std::function<float(float)>& ridge, const Paint
 // Layered noise for ridges and textures.
 float fbm(float x, float y, std::uint32_t seed) {
   float v = 0, amp = 0.5f, f = 1;
-  for (int i = 0; i < 4; ++i, amp *= 0.5f, f *= 2) v += amp * noise2(x * f, y * f, seed + static_cast<std::uint32_t>(i));
+  for (int i = 0; i < 4; ++i, amp *= 0.5f, f *= 2)
+    v += amp * noise2(x * f, y * f, seed + static_cast<std::uint32_t>(i));
   return v;
 }
 
@@ -134,8 +135,11 @@ Image far(int a, const Arena& c) {
   const float h = static_cast<float>(kBgH);
   const std::uint32_t seed = static_cast<std::uint32_t>(a) * 313u;
   // A lighter, farther ridge, then a darker, nearer one.
-  fillBelow(img, [&](float x) { return h * 0.42f + fbm(x / 260.f, 1.5f, seed) * h * 0.22f; },
-            [&](P p) { return vertical(c.farBack, shade(c.farBack, 0.8f), {p.x, p.y - h * 0.4f}, h * 0.4f); });
+  fillBelow(
+      img, [&](float x) { return h * 0.42f + fbm(x / 260.f, 1.5f, seed) * h * 0.22f; },
+      [&](P p) {
+        return vertical(c.farBack, shade(c.farBack, 0.8f), {p.x, p.y - h * 0.4f}, h * 0.4f);
+      });
   if (a == 3) {
     // Towers with lit windows.
     for (int i = 0; i < 18; ++i) {
@@ -145,11 +149,15 @@ Image far(int a, const Arena& c) {
       img.box({x0, top}, {x0 + w, h}, 2, c.farFront);
       for (float wy = top + 12; wy < h * 0.8f; wy += 22)
         for (float wx = x0 + 8; wx < x0 + w - 10; wx += 16)
-          if (noise2(wx * 0.37f, wy * 0.21f, seed) > 0.55f) img.box({wx, wy}, {wx + 7, wy + 10}, 1, withAlpha(c.accent, 0.9f));
+          if (noise2(wx * 0.37f, wy * 0.21f, seed) > 0.55f)
+            img.box({wx, wy}, {wx + 7, wy + 10}, 1, withAlpha(c.accent, 0.9f));
     }
   } else {
-    fillBelow(img, [&](float x) { return h * 0.55f + fbm(x / 180.f, 4.5f, seed + 3) * h * 0.18f; },
-              [&](P p) { return vertical(c.farFront, shade(c.farFront, 0.7f), {p.x, p.y - h * 0.5f}, h * 0.4f); });
+    fillBelow(
+        img, [&](float x) { return h * 0.55f + fbm(x / 180.f, 4.5f, seed + 3) * h * 0.18f; },
+        [&](P p) {
+          return vertical(c.farFront, shade(c.farFront, 0.7f), {p.x, p.y - h * 0.5f}, h * 0.4f);
+        });
   }
   if (a == 1) {
     // Pagodas: stacked roofs.
@@ -159,7 +167,8 @@ Image far(int a, const Arena& c) {
       for (int t = 0; t < 4; ++t) {
         const float y = base - 30.f - static_cast<float>(t) * 40.f;
         const float half = 80.f - static_cast<float>(t) * 14.f;
-        img.polygon({{x - half, y}, {x + half, y}, {x + half * 0.6f, y - 18}, {x - half * 0.6f, y - 18}}, shade(c.farFront, 0.6f));
+        img.polygon({{x - half, y}, {x + half, y}, {x + half * 0.6f, y - 18}, {x - half * 0.6f, y - 18}},
+                    shade(c.farFront, 0.6f));
       }
       img.segment({x, base - 190}, {x, base - 150}, 3, shade(c.farFront, 0.6f));
     }
@@ -191,16 +200,19 @@ Image ground(int a, const Arena& c) {
   const float h = static_cast<float>(kBgH);
   const float top = h * 0.7f;
   const std::uint32_t seed = static_cast<std::uint32_t>(a) * 733u;
-  fillBelow(img, [&](float x) { return top + (a == 2 ? noise2(x / 14.f, 0, seed) * 6.f : 0.f); },
-            [&](P p) {
-              const float n = fbm(p.x / 60.f, p.y / 25.f, seed);
-              return mix(vertical(c.ground, c.groundDark, {p.x, p.y - top}, h - top), c.groundDark, n * 0.35f);
-            });
+  fillBelow(
+      img, [&](float x) { return top + (a == 2 ? noise2(x / 14.f, 0, seed) * 6.f : 0.f); },
+      [&](P p) {
+        const float n = fbm(p.x / 60.f, p.y / 25.f, seed);
+        return mix(vertical(c.ground, c.groundDark, {p.x, p.y - top}, h - top), c.groundDark, n * 0.35f);
+      });
   if (a == 1) {
     // Stone tiles.
-    for (float y = top + 26; y < h; y += 34) img.box({0, y}, {static_cast<float>(kBgW), y + 3}, 0, withAlpha(c.groundDark, 0.7f));
+    for (float y = top + 26; y < h; y += 34)
+      img.box({0, y}, {static_cast<float>(kBgW), y + 3}, 0, withAlpha(c.groundDark, 0.7f));
     for (float y = top; y < h; y += 34)
-      for (float x = std::fmod(y * 1.7f, 90.f); x < kBgW; x += 90) img.box({x, y}, {x + 3, y + 34}, 0, withAlpha(c.groundDark, 0.6f));
+      for (float x = std::fmod(y * 1.7f, 90.f); x < kBgW; x += 90)
+        img.box({x, y}, {x + 3, y + 34}, 0, withAlpha(c.groundDark, 0.6f));
   } else if (a == 2) {
     img.box({0, top - 2}, {static_cast<float>(kBgW), top + 14}, 4, hex(0x76c04a));
     for (int i = 0; i < 260; ++i) {
@@ -209,7 +221,8 @@ Image ground(int a, const Arena& c) {
     }
   } else if (a == 3) {
     img.box({0, top}, {static_cast<float>(kBgW), top + 10}, 0, hex(0x5a5a66));
-    for (float x = 20; x < kBgW; x += 160) img.box({x, top + 90}, {x + 80, top + 98}, 2, withAlpha(hex(0xf0e080), 0.8f));
+    for (float x = 20; x < kBgW; x += 160)
+      img.box({x, top + 90}, {x + 80, top + 98}, 2, withAlpha(hex(0xf0e080), 0.8f));
   } else {
     img.paintAll([&](P p) {
       if (p.y < top + 8) return Rgba{0, 0, 0, 0};
@@ -226,11 +239,16 @@ Image ground(int a, const Arena& c) {
 
 Image menuBackground(int page) {
   static const std::array<std::pair<std::uint32_t, std::uint32_t>, 6> kHues{{
-      {0x14285a, 0x3a6ac8}, {0x2a1450, 0x7a40c0}, {0x0a3a3e, 0x1e8a8a},
-      {0x4a0e18, 0xb02a3a}, {0x123a1a, 0x3a8a3e}, {0x3a260a, 0xb0782a},
+      {0x14285a, 0x3a6ac8},
+      {0x2a1450, 0x7a40c0},
+      {0x0a3a3e, 0x1e8a8a},
+      {0x4a0e18, 0xb02a3a},
+      {0x123a1a, 0x3a8a3e},
+      {0x3a260a, 0xb0782a},
   }};
   Image img(kBgW, kBgH);
-  const Rgba dark = hex(kHues[static_cast<std::size_t>(page)].first), light = hex(kHues[static_cast<std::size_t>(page)].second);
+  const Rgba dark = hex(kHues[static_cast<std::size_t>(page)].first),
+             light = hex(kHues[static_cast<std::size_t>(page)].second);
   img.paintAll([&](P p) {
     const float dx = (p.x - kBgW * 0.5f) / kBgW, dy = (p.y - kBgH * 0.4f) / kBgH;
     const float glow = clamp01(1.f - std::sqrt(dx * dx + dy * dy) * 1.6f);
@@ -276,7 +294,12 @@ Image head(const Hero& h) {
   img.circle({64, 64}, 50, h.hair);
   img.circle({58, 72}, 44, h.skin);
   // Headband round the forehead, its tails trailing behind.
-  img.fill(0, 0, 128, 128, [](P p) { return std::max(std::fabs(p.x - 84) - 6, sdCircle(p, {64, 64}, 50)); }, h.primary);
+  img.fill(
+      0, 0, 128, 128,
+      [](P p) {
+        return std::max(std::fabs(p.x - 84) - 6, sdCircle(p, {64, 64}, 50));
+      },
+      h.primary);
   img.segment({84, 18}, {96, 2}, 4, h.primary);
   img.segment({80, 18}, {72, 2}, 4, h.primary);
   img.circle({96, 100}, 7, kInk);
@@ -289,8 +312,12 @@ Image head(const Hero& h) {
 Image torso(const Hero& h) {
   Image img(128, 96);
   img.box({4, 6}, {124, 90}, 26, kInk);
-  img.fill(0, 0, 128, 96, [](P p) { return sdBox(p, {8, 10}, {120, 86}, 22); },
-           [&](P p) { return vertical(shade(h.primary, 1.15f), shade(h.primary, 0.8f), p, 96); });
+  img.fill(
+      0, 0, 128, 96,
+      [](P p) {
+        return sdBox(p, {8, 10}, {120, 86}, 22);
+      },
+      [&](P p) { return vertical(shade(h.primary, 1.15f), shade(h.primary, 0.8f), p, 96); });
   // Lapel and belt make the facing and the waist readable.
   img.segment({118, 30}, {66, 80}, 5, h.secondary);
   img.box({14, 8}, {30, 88}, 4, h.secondary);
@@ -324,18 +351,37 @@ Image leg(const Hero& h) {
 Image avatar(const Hero& h) {
   Image img(256, 256);
   img.circle({128, 128}, 124, kInk);
-  img.fill(0, 0, 256, 256, [](P p) { return sdCircle(p, {128, 128}, 118); },
-           [&](P p) { return vertical(shade(h.primary, 1.25f), shade(h.primary, 0.6f), p, 256); });
+  img.fill(
+      0, 0, 256, 256,
+      [](P p) {
+        return sdCircle(p, {128, 128}, 118);
+      },
+      [&](P p) { return vertical(shade(h.primary, 1.25f), shade(h.primary, 0.6f), p, 256); });
   img.ring({128, 128}, 114, 6, h.secondary);
   // Shoulders, then an upright head.
-  img.fill(0, 0, 256, 256, [](P p) { return std::max(sdBox(p, {40, 190}, {216, 300}, 50), sdCircle(p, {128, 128}, 118)); }, kInk);
-  img.fill(0, 0, 256, 256, [](P p) { return std::max(sdBox(p, {46, 196}, {210, 300}, 46), sdCircle(p, {128, 128}, 118)); }, shade(h.primary, 0.85f));
+  img.fill(
+      0, 0, 256, 256,
+      [](P p) {
+        return std::max(sdBox(p, {40, 190}, {216, 300}, 50), sdCircle(p, {128, 128}, 118));
+      },
+      kInk);
+  img.fill(
+      0, 0, 256, 256,
+      [](P p) {
+        return std::max(sdBox(p, {46, 196}, {210, 300}, 46), sdCircle(p, {128, 128}, 118));
+      },
+      shade(h.primary, 0.85f));
   img.segment({100, 200}, {128, 250}, 6, h.secondary);
   img.segment({156, 200}, {128, 250}, 6, h.secondary);
   img.circle({128, 116}, 62, kInk);
   img.circle({128, 112}, 58, h.hair);
   img.circle({128, 124}, 50, h.skin);
-  img.fill(0, 0, 256, 256, [](P p) { return std::max(std::fabs(p.y - 92) - 7, sdCircle(p, {128, 112}, 58)); }, h.primary);
+  img.fill(
+      0, 0, 256, 256,
+      [](P p) {
+        return std::max(std::fabs(p.y - 92) - 7, sdCircle(p, {128, 112}, 58));
+      },
+      h.primary);
   for (float ex : {108.f, 148.f}) {
     img.circle({ex, 124}, 7, kInk);
     img.circle({ex + 2, 122}, 2.5f, hex(0xffffff));
@@ -349,8 +395,12 @@ Image avatar(const Hero& h) {
 Image coin() {
   Image img(128, 128);
   img.circle({64, 64}, 58, hex(0x8a5a08));
-  img.fill(0, 0, 128, 128, [](P p) { return sdCircle(p, {64, 64}, 53); },
-           [](P p) { return vertical(hex(0xffe27a), hex(0xe0a018), p, 128); });
+  img.fill(
+      0, 0, 128, 128,
+      [](P p) {
+        return sdCircle(p, {64, 64}, 53);
+      },
+      [](P p) { return vertical(hex(0xffe27a), hex(0xe0a018), p, 128); });
   img.ring({64, 64}, 42, 4, hex(0xc08010));
   img.polygon(starPoints({64, 66}, 28, 12, 5, 0), hex(0xfff4c0));
   return img;
@@ -372,8 +422,12 @@ Image lock() {
   img.ring({64, 50}, 28, 16, hex(0x2a2a30));
   img.ring({64, 50}, 28, 10, hex(0xb8bcc8));
   img.box({20, 54}, {108, 122}, 14, hex(0x2a2a30));
-  img.fill(0, 0, 128, 128, [](P p) { return sdBox(p, {25, 59}, {103, 117}, 10); },
-           [](P p) { return vertical(hex(0xffd24a), hex(0xd08a10), p, 128); });
+  img.fill(
+      0, 0, 128, 128,
+      [](P p) {
+        return sdBox(p, {25, 59}, {103, 117}, 10);
+      },
+      [](P p) { return vertical(hex(0xffd24a), hex(0xd08a10), p, 128); });
   img.circle({64, 80}, 9, hex(0x2a2a30));
   img.box({60, 82}, {68, 104}, 3, hex(0x2a2a30));
   return img;
@@ -407,7 +461,8 @@ Image flag(bool english) {
   if (english) {
     img.box(lo, hi, 4, hex(0x1a3a8a));
     const auto band = [&](P a, P b, float w, Rgba c) {
-      img.fill(lo.x, lo.y, hi.x, hi.y, [=](P p) { return std::max(sdSegment(p, a, b, w), sdBox(p, lo, hi, 4)); }, c);
+      img.fill(
+          lo.x, lo.y, hi.x, hi.y, [=](P p) { return std::max(sdSegment(p, a, b, w), sdBox(p, lo, hi, 4)); }, c);
     };
     band(lo, hi, 10, hex(0xffffff));
     band({lo.x, hi.y}, {hi.x, lo.y}, 10, hex(0xffffff));
@@ -431,32 +486,65 @@ Image button(int w, int h, float radius) {
   Image img(w, h);
   const float fw = static_cast<float>(w), fh = static_cast<float>(h);
   img.box({0, 0}, {fw, fh}, radius, hex(0x303038));
-  img.fill(0, 0, fw, fh, [=](P p) { return sdBox(p, {4, 4}, {fw - 4, fh - 4}, radius - 4); },
-           [=](P p) { return vertical(hex(0xffffff), hex(0xc8ccd4), p, fh); });
-  img.fill(0, 0, fw, fh, [=](P p) { return sdBox(p, {10, 8}, {fw - 10, fh * 0.45f}, radius * 0.6f); }, withAlpha(hex(0xffffff), 0.5f));
+  img.fill(
+      0, 0, fw, fh,
+      [=](P p) {
+        return sdBox(p, {4, 4}, {fw - 4, fh - 4}, radius - 4);
+      },
+      [=](P p) { return vertical(hex(0xffffff), hex(0xc8ccd4), p, fh); });
+  img.fill(
+      0, 0, fw, fh,
+      [=](P p) {
+        return sdBox(p, {10, 8}, {fw - 10, fh * 0.45f}, radius * 0.6f);
+      },
+      withAlpha(hex(0xffffff), 0.5f));
   return img;
 }
 
 Image roundButton() {
   Image img(128, 128);
   img.circle({64, 64}, 62, hex(0x303038));
-  img.fill(0, 0, 128, 128, [](P p) { return sdCircle(p, {64, 64}, 58); }, [](P p) { return vertical(hex(0xffffff), hex(0xc8ccd4), p, 128); });
-  img.fill(0, 0, 128, 128, [](P p) { return std::max(sdCircle(p, {64, 64}, 50), p.y - 58); }, withAlpha(hex(0xffffff), 0.45f));
+  img.fill(
+      0, 0, 128, 128,
+      [](P p) {
+        return sdCircle(p, {64, 64}, 58);
+      },
+      [](P p) { return vertical(hex(0xffffff), hex(0xc8ccd4), p, 128); });
+  img.fill(
+      0, 0, 128, 128,
+      [](P p) {
+        return std::max(sdCircle(p, {64, 64}, 50), p.y - 58);
+      },
+      withAlpha(hex(0xffffff), 0.45f));
   return img;
 }
 
 Image panel() {
   Image img(256, 256);
   img.box({0, 0}, {256, 256}, 28, withAlpha(hex(0xc8d4ff), 0.9f));
-  img.fill(0, 0, 256, 256, [](P p) { return sdBox(p, {4, 4}, {252, 252}, 24); },
-           [](P p) { return withAlpha(vertical(hex(0x26304a), hex(0x141a2a), p, 256), 0.94f); });
+  img.fill(
+      0, 0, 256, 256,
+      [](P p) {
+        return sdBox(p, {4, 4}, {252, 252}, 24);
+      },
+      [](P p) { return withAlpha(vertical(hex(0x26304a), hex(0x141a2a), p, 256), 0.94f); });
   return img;
 }
 
 Image bar(Rgba top, Rgba bottom, float alpha) {
   Image img(256, 32);
-  img.fill(0, 0, 256, 32, [](P p) { return sdBox(p, {1, 1}, {255, 31}, 14); }, [=](P p) { return withAlpha(vertical(top, bottom, p, 32), alpha); });
-  img.fill(0, 0, 256, 32, [](P p) { return sdBox(p, {8, 4}, {248, 13}, 4); }, withAlpha(hex(0xffffff), 0.25f * alpha));
+  img.fill(
+      0, 0, 256, 32,
+      [](P p) {
+        return sdBox(p, {1, 1}, {255, 31}, 14);
+      },
+      [=](P p) { return withAlpha(vertical(top, bottom, p, 32), alpha); });
+  img.fill(
+      0, 0, 256, 32,
+      [](P p) {
+        return sdBox(p, {8, 4}, {248, 13}, 4);
+      },
+      withAlpha(hex(0xffffff), 0.25f * alpha));
   return img;
 }
 
@@ -478,7 +566,12 @@ Image joystickZone(bool on) {
 Image joystickKnob() {
   Image img(128, 128);
   img.circle({64, 64}, 60, withAlpha(hex(0x202028), 0.6f));
-  img.fill(0, 0, 128, 128, [](P p) { return sdCircle(p, {64, 64}, 54); }, [](P p) { return withAlpha(vertical(hex(0xffffff), hex(0xb0b4c0), p, 128), 0.92f); });
+  img.fill(
+      0, 0, 128, 128,
+      [](P p) {
+        return sdCircle(p, {64, 64}, 54);
+      },
+      [](P p) { return withAlpha(vertical(hex(0xffffff), hex(0xb0b4c0), p, 128), 0.92f); });
   return img;
 }
 
@@ -508,11 +601,14 @@ Image spark() {
 Image slash() {
   Image img(256, 128);
   // A crescent whose tips fade out.
-  img.fill(0, 0, 256, 128, [](P p) { return std::max(sdCircle(p, {128, 150}, 140), -sdCircle(p, {128, 178}, 138)); },
-           [](P p) { return withAlpha(hex(0xffffff), clamp01(1 - std::fabs(p.x - 128) / 128) * 1.2f); });
+  img.fill(
+      0, 0, 256, 128,
+      [](P p) {
+        return std::max(sdCircle(p, {128, 150}, 140), -sdCircle(p, {128, 178}, 138));
+      },
+      [](P p) { return withAlpha(hex(0xffffff), clamp01(1 - std::fabs(p.x - 128) / 128) * 1.2f); });
   return img;
 }
-
 
 // ---------------------------------------------------------------- menu
 
@@ -538,8 +634,12 @@ Image idle(const Hero& h) {
     img.box({lx - 16, 226}, {lx + 16, 246}, 6, shade(h.hair, 0.9f));
   }
   img.box({52, 86}, {140, 170}, 24, kInk);
-  img.fill(0, 0, 192, 256, [](P p) { return sdBox(p, {56, 90}, {136, 166}, 20); },
-           [&](P p) { return vertical(shade(h.primary, 1.15f), shade(h.primary, 0.8f), p, 256); });
+  img.fill(
+      0, 0, 192, 256,
+      [](P p) {
+        return sdBox(p, {56, 90}, {136, 166}, 20);
+      },
+      [&](P p) { return vertical(shade(h.primary, 1.15f), shade(h.primary, 0.8f), p, 256); });
   img.segment({70, 92}, {120, 160}, 5, h.secondary);
   for (float ax : {40.f, 152.f}) {
     img.segment({ax, 98}, {ax, 160}, 13, kInk);
@@ -548,7 +648,12 @@ Image idle(const Hero& h) {
   img.circle({96, 56}, 42, kInk);
   img.circle({96, 54}, 38, h.hair);
   img.circle({96, 62}, 32, h.skin);
-  img.fill(0, 0, 192, 256, [](P p) { return std::max(std::fabs(p.y - 40) - 5, sdCircle(p, {96, 54}, 38)); }, h.primary);
+  img.fill(
+      0, 0, 192, 256,
+      [](P p) {
+        return std::max(std::fabs(p.y - 40) - 5, sdCircle(p, {96, 54}, 38));
+      },
+      h.primary);
   for (float ex : {84.f, 108.f}) img.circle({ex, 62}, 4.5f, kInk);
   return img;
 }
@@ -570,17 +675,27 @@ Image heroLocked() {
 Image storyIcon(const Hero& h, int stage) {
   Image img(160, 150);
   img.box({2, 2}, {158, 148}, 18, kInk);
-  img.fill(0, 0, 160, 150, [](P p) { return sdBox(p, {6, 6}, {154, 144}, 14); },
-           [&](P p) { return vertical(shade(h.primary, 1.2f), shade(h.primary, 0.45f), p, 150); });
+  img.fill(
+      0, 0, 160, 150,
+      [](P p) {
+        return sdBox(p, {6, 6}, {154, 144}, 14);
+      },
+      [&](P p) { return vertical(shade(h.primary, 1.2f), shade(h.primary, 0.45f), p, 150); });
   img.circle({80, 70}, 52, withAlpha(h.secondary, 0.35f));
   // Rank pips along the bottom: one per five stages.
-  for (int i = 0; i <= (stage - 1) / 5; ++i) img.polygon(starPoints({24 + 18.f * static_cast<float>(i), 132}, 8, 3.5f, 5, 0), hex(0xffd23a));
+  for (int i = 0; i <= (stage - 1) / 5; ++i)
+    img.polygon(starPoints({24 + 18.f * static_cast<float>(i), 132}, 8, 3.5f, 5, 0), hex(0xffd23a));
   return img;
 }
 
 Image frameRing(Rgba c) {
   Image img(160, 150);
-  img.fill(0, 0, 160, 150, [](P p) { return std::max(sdBox(p, {2, 2}, {158, 148}, 18), -sdBox(p, {10, 10}, {150, 140}, 12)); }, c);
+  img.fill(
+      0, 0, 160, 150,
+      [](P p) {
+        return std::max(sdBox(p, {2, 2}, {158, 148}, 18), -sdBox(p, {10, 10}, {150, 140}, 12));
+      },
+      c);
   return img;
 }
 
@@ -598,7 +713,12 @@ Image modeButton(bool on) {
   Image img(256, 96);
   const Rgba top = on ? hex(0xffd860) : hex(0x8a90a8), low = on ? hex(0xd08a10) : hex(0x4a5068);
   img.box({0, 0}, {256, 96}, 30, kInk);
-  img.fill(0, 0, 256, 96, [](P p) { return sdBox(p, {4, 4}, {252, 92}, 26); }, [=](P p) { return vertical(top, low, p, 96); });
+  img.fill(
+      0, 0, 256, 96,
+      [](P p) {
+        return sdBox(p, {4, 4}, {252, 92}, 26);
+      },
+      [=](P p) { return vertical(top, low, p, 96); });
   return img;
 }
 
@@ -648,7 +768,9 @@ Image wheel() {
   img.circle({128, 128}, 126, kInk);
   for (int i = 0; i < 10; ++i) {
     const float a0 = static_cast<float>(i) * 0.6283185f, a1 = a0 + 0.6283185f;
-    img.polygon({{128, 128}, {128 + 120 * std::sin(a0), 128 - 120 * std::cos(a0)}, {128 + 120 * std::sin((a0 + a1) / 2), 128 - 120 * std::cos((a0 + a1) / 2)},
+    img.polygon({{128, 128},
+                 {128 + 120 * std::sin(a0), 128 - 120 * std::cos(a0)},
+                 {128 + 120 * std::sin((a0 + a1) / 2), 128 - 120 * std::cos((a0 + a1) / 2)},
                  {128 + 120 * std::sin(a1), 128 - 120 * std::cos(a1)}},
                 i % 2 == 0 ? hex(0xf0c040) : hex(0xd04a3a));
   }
@@ -690,8 +812,10 @@ Image bands(Rgba a, Rgba b, Rgba c, bool vertical) {
   img.box({1, 5}, {127, 91}, 6, kInk);
   for (int i = 0; i < 3; ++i) {
     const Rgba col = i == 0 ? a : i == 1 ? b : c;
-    if (vertical) img.box({4 + 40.f * static_cast<float>(i), 8}, {44 + 40.f * static_cast<float>(i), 88}, 2, col);
-    else img.box({4, 8 + 26.7f * static_cast<float>(i)}, {124, 34.7f + 26.7f * static_cast<float>(i)}, 2, col);
+    if (vertical)
+      img.box({4 + 40.f * static_cast<float>(i), 8}, {44 + 40.f * static_cast<float>(i), 88}, 2, col);
+    else
+      img.box({4, 8 + 26.7f * static_cast<float>(i)}, {124, 34.7f + 26.7f * static_cast<float>(i)}, 2, col);
   }
   return img;
 }
@@ -707,7 +831,8 @@ int writeSprites(const std::filesystem::path& out) {
     w.save([=] { return far(a, c); }, dir + "2");
     w.save([=] { return ground(a, c); }, dir + "3");
   }
-  for (int page = 0; page <= 5; ++page) w.save([=] { return menuBackground(page); }, "BGMenu/bg_" + std::to_string(page));
+  for (int page = 0; page <= 5; ++page)
+    w.save([=] { return menuBackground(page); }, "BGMenu/bg_" + std::to_string(page));
   for (std::size_t id = 0; id < kHeroes.size(); ++id) {
     const Hero h = kHeroes[id];
     const std::string dir = "Heroes/" + std::to_string(id) + "/";

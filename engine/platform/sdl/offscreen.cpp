@@ -11,7 +11,8 @@
 namespace veld {
 
 Pixels::Rgb Pixels::at(int x, int y) const {
-  const std::uint32_t p = argb[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
+  const std::uint32_t p =
+      argb[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
   return {static_cast<int>((p >> 16) & 255), static_cast<int>((p >> 8) & 255), static_cast<int>(p & 255)};
 }
 
@@ -32,7 +33,8 @@ struct OffscreenCanvas::Impl {
 OffscreenCanvas::OffscreenCanvas(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 OffscreenCanvas::~OffscreenCanvas() = default;
 
-std::unique_ptr<OffscreenCanvas> OffscreenCanvas::open(int width, int height, std::string& error, DrawShortcuts shortcuts) {
+std::unique_ptr<OffscreenCanvas> OffscreenCanvas::open(int width, int height, std::string& error,
+                                                       DrawShortcuts shortcuts) {
   auto impl = std::make_unique<Impl>();
   impl->surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!impl->surface) {

@@ -5,13 +5,11 @@
 namespace veld {
 
 namespace {
-constexpr int kPad = 1;          // transparent border around each image
-constexpr int kLargest = 512;    // larger images get their own texture
+constexpr int kPad = 1;        // transparent border around each image
+constexpr int kLargest = 512;  // larger images get their own texture
 }  // namespace
 
-SdlAtlas::SdlAtlas(SDL_Renderer* renderer, int pageSize) : renderer_(renderer), size_(pageSize) {
-  text_.y = size_;
-}
+SdlAtlas::SdlAtlas(SDL_Renderer* renderer, int pageSize) : renderer_(renderer), size_(pageSize) { text_.y = size_; }
 
 SdlAtlas::~SdlAtlas() {
   if (page_) SDL_DestroyTexture(page_);
@@ -69,7 +67,8 @@ void SdlAtlas::dropText() {
 
 SdlAtlas::Region SdlAtlas::upload(SDL_Surface* image, SDL_Rect at) {
   // The image goes up with its transparent border; the rest of the page is never sampled.
-  SDL_Surface* padded = SDL_CreateRGBSurfaceWithFormat(0, at.w + 2 * kPad, at.h + 2 * kPad, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* padded =
+      SDL_CreateRGBSurfaceWithFormat(0, at.w + 2 * kPad, at.h + 2 * kPad, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!padded) return {};
   SDL_FillRect(padded, nullptr, 0);
   SDL_SetSurfaceBlendMode(image, SDL_BLENDMODE_NONE);
@@ -85,8 +84,8 @@ SdlAtlas::Region SdlAtlas::upload(SDL_Surface* image, SDL_Rect at) {
   r.height = at.h;
   // Half a texel in from each edge: filtering never reaches a neighbour.
   const float s = static_cast<float>(size_);
-  r.uv = {(static_cast<float>(at.x) + 0.5f) / s, (static_cast<float>(at.y) + 0.5f) / s, (static_cast<float>(at.w) - 1.0f) / s,
-          (static_cast<float>(at.h) - 1.0f) / s};
+  r.uv = {(static_cast<float>(at.x) + 0.5f) / s, (static_cast<float>(at.y) + 0.5f) / s,
+          (static_cast<float>(at.w) - 1.0f) / s, (static_cast<float>(at.h) - 1.0f) / s};
   return r;
 }
 

@@ -16,7 +16,7 @@ class SdlAtlas {
  public:
   struct Region {
     SDL_Texture* texture = nullptr;
-    SDL_FRect uv{0, 0, 1, 1};  // x, y, w, h in texture coordinates 0..1
+    SDL_FRect uv{0, 0, 1, 1};   // x, y, w, h in texture coordinates 0..1
     int width = 0, height = 0;  // pixels
     bool own = false;           // a texture of its own (the caller destroys it)
   };

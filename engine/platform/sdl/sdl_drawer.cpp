@@ -58,7 +58,8 @@ void SdlDrawer::loadNewSprites(const std::vector<const DrawItem*>& items) {
   std::vector<Load> loads;
   std::unordered_set<std::string> seen;
   for (const DrawItem* i : items)
-    if (i->kind == DrawKind::Sprite && !i->sprite.empty() && !sprites_.count(i->sprite) && seen.insert(i->sprite).second)
+    if (i->kind == DrawKind::Sprite && !i->sprite.empty() && !sprites_.count(i->sprite) &&
+        seen.insert(i->sprite).second)
       loads.push_back({i->sprite, {}, {}, nullptr});
   if (loads.empty()) return;
   for (Load& l : loads)
@@ -73,7 +74,8 @@ void SdlDrawer::loadNewSprites(const std::vector<const DrawItem*>& items) {
       if (!l.image) l.error = IMG_GetError();
     }
   };
-  const std::size_t helpers = std::min<std::size_t>(loads.size() - 1, std::clamp(std::thread::hardware_concurrency(), 1u, 8u) - 1);
+  const std::size_t helpers =
+      std::min<std::size_t>(loads.size() - 1, std::clamp(std::thread::hardware_concurrency(), 1u, 8u) - 1);
   std::vector<std::thread> threads;
   try {
     for (std::size_t t = 0; t < helpers; ++t) threads.emplace_back(work);
@@ -157,17 +159,19 @@ void SdlDrawer::draw(const DrawList& list) {
   text_.endFrame();
 }
 
-std::size_t SdlDrawer::drawBackdrop(const std::vector<const DrawItem*>& items, std::size_t from, const CameraView& cam) {
+std::size_t SdlDrawer::drawBackdrop(const std::vector<const DrawItem*>& items, std::size_t from,
+                                    const CameraView& cam) {
   const DrawItem& base = *items[from];
   // Composed over an opaque lowest layer the picture is opaque too; over a
   // transparent one its colours would not blend as the layers do.
-  if (!shortcuts_.compose || base.backdrop == 0 || base.kind != DrawKind::Sprite || !base.opaque || base.rotation != 0 ||
-      base.fill != FillMethod::None || toSdl(base.color).a != 255)
+  if (!shortcuts_.compose || base.backdrop == 0 || base.kind != DrawKind::Sprite || !base.opaque ||
+      base.rotation != 0 || base.fill != FillMethod::None || toSdl(base.color).a != 255)
     return 0;
   const auto together = [&](const DrawItem& i) {
-    return i.kind == DrawKind::Sprite && !i.clipped && i.backdrop == base.backdrop && i.space == base.space && i.rotation == 0 &&
-           i.fill == FillMethod::None && i.center.x == base.center.x && i.center.y == base.center.y &&
-           i.size.x == base.size.x && i.size.y == base.size.y && sprite(i.sprite) != nullptr;
+    return i.kind == DrawKind::Sprite && !i.clipped && i.backdrop == base.backdrop && i.space == base.space &&
+           i.rotation == 0 && i.fill == FillMethod::None && i.center.x == base.center.x &&
+           i.center.y == base.center.y && i.size.x == base.size.x && i.size.y == base.size.y &&
+           sprite(i.sprite) != nullptr;
   };
   std::size_t end = from;
   while (end < items.size() && together(*items[end])) ++end;
@@ -188,7 +192,8 @@ std::size_t SdlDrawer::drawBackdrop(const std::vector<const DrawItem*>& items, s
       b.texture = nullptr;
     }
     if (!b.texture)
-      b.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, lowest->width, lowest->height);
+      b.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, lowest->width,
+                                    lowest->height);
     b.width = lowest->width;
     b.height = lowest->height;
     b.key.clear();
@@ -204,7 +209,8 @@ std::size_t SdlDrawer::drawBackdrop(const std::vector<const DrawItem*>& items, s
     const float w = static_cast<float>(b.width), h = static_cast<float>(b.height);
     for (std::size_t k = from; k < end; ++k) {
       const DrawItem& i = *items[k];
-      quad(sprite(i.sprite), {w / 2, h / 2}, {w / 2, h / 2}, 0, toSdl(i.color), i.flipX, FillMethod::None, 1, k == from);
+      quad(sprite(i.sprite), {w / 2, h / 2}, {w / 2, h / 2}, 0, toSdl(i.color), i.flipX, FillMethod::None, 1,
+           k == from);
     }
     SDL_SetRenderTarget(renderer_, nullptr);
     b.key = key;
@@ -218,7 +224,8 @@ std::size_t SdlDrawer::drawBackdrop(const std::vector<const DrawItem*>& items, s
   const SDL_FPoint ppu = world ? pixelsPerUnit(cam) : SDL_FPoint{1, 1};
   const Vec2 at = world ? worldToScreen(cam, {base.center.x, base.center.y, 0}) : base.center;
   const SDL_FPoint half{std::fabs(base.size.x) * ppu.x * 0.5f, std::fabs(base.size.y) * ppu.y * 0.5f};
-  if (!std::isfinite(at.x) || !std::isfinite(at.y) || !std::isfinite(half.x) || !std::isfinite(half.y)) return end - from;
+  if (!std::isfinite(at.x) || !std::isfinite(at.y) || !std::isfinite(half.x) || !std::isfinite(half.y))
+    return end - from;
   quad(&picture, {at.x, at.y}, half, 0, SDL_Color{255, 255, 255, 255}, false, FillMethod::None, 1, true);
   counts_.composedLayers += end - from;
   return end - from;
@@ -245,18 +252,10 @@ void SdlDrawer::drawItem(const DrawItem& item, const CameraView& cam) {
       quad(item.sprite.empty() ? nullptr : sprite(item.sprite), c, half, item.rotation, color, item.flipX, item.fill,
            item.fillAmount, shortcuts_.opaque && item.opaque && color.a == 255);
       break;
-    case DrawKind::Rect:
-      quad(nullptr, c, half, item.rotation, color, false, item.fill, item.fillAmount);
-      break;
-    case DrawKind::Circle:
-      disc(c, half, color);
-      break;
-    case DrawKind::Line:
-      line(c, toScreen(item.end), std::fabs(item.size.x) * ppu.y, color);
-      break;
-    case DrawKind::Text:
-      drawText(item, c, ppu.y);
-      break;
+    case DrawKind::Rect: quad(nullptr, c, half, item.rotation, color, false, item.fill, item.fillAmount); break;
+    case DrawKind::Circle: disc(c, half, color); break;
+    case DrawKind::Line: line(c, toScreen(item.end), std::fabs(item.size.x) * ppu.y, color); break;
+    case DrawKind::Text: drawText(item, c, ppu.y); break;
   }
 }
 
@@ -275,8 +274,10 @@ void SdlDrawer::quad(const SdlAtlas::Region* image, SDL_FPoint c, SDL_FPoint hal
     area = {static_cast<float>(w), static_cast<float>(h)};
   }
   // Nothing of it shows: nothing to draw.
-  const float reachX = std::fabs(cs) * half.x + std::fabs(sn) * half.y, reachY = std::fabs(sn) * half.x + std::fabs(cs) * half.y;
-  if (shortcuts_.cut && (c.x + reachX <= 0 || c.x - reachX >= area.x || c.y + reachY <= 0 || c.y - reachY >= area.y)) return;
+  const float reachX = std::fabs(cs) * half.x + std::fabs(sn) * half.y,
+              reachY = std::fabs(sn) * half.x + std::fabs(cs) * half.y;
+  if (shortcuts_.cut && (c.x + reachX <= 0 || c.x - reachX >= area.x || c.y + reachY <= 0 || c.y - reachY >= area.y))
+    return;
   // An upright rectangle is cut to the area: no pixel past its edges is shaded.
   const bool clip = shortcuts_.cut && rotationDeg == 0;
   vertices_.clear();
@@ -288,7 +289,8 @@ void SdlDrawer::quad(const SdlAtlas::Region* image, SDL_FPoint c, SDL_FPoint hal
     const float v = std::clamp((half.y - y) / (2 * half.y), 0.0f, 1.0f);
     if (flipX) u = 1 - u;
     const float sx = x * cs - y * sn, sy = x * sn + y * cs;
-    const SDL_FPoint uv = image ? SDL_FPoint{image->uv.x + u * image->uv.w, image->uv.y + v * image->uv.h} : SDL_FPoint{u, v};
+    const SDL_FPoint uv =
+        image ? SDL_FPoint{image->uv.x + u * image->uv.w, image->uv.y + v * image->uv.h} : SDL_FPoint{u, v};
     vertices_.push_back(SDL_Vertex{SDL_FPoint{c.x + sx, c.y - sy}, color, uv});
     return static_cast<int>(vertices_.size() - 1);
   };
@@ -303,9 +305,7 @@ void SdlDrawer::quad(const SdlAtlas::Region* image, SDL_FPoint c, SDL_FPoint hal
     indices_.insert(indices_.end(), {a, b, d, a, d, e});
   };
   switch (fill) {
-    case FillMethod::None:
-      rect(-half.x, -half.y, half.x, half.y);
-      break;
+    case FillMethod::None: rect(-half.x, -half.y, half.x, half.y); break;
     case FillMethod::Horizontal:  // from the left edge
       rect(-half.x, -half.y, -half.x + 2 * half.x * amount, half.y);
       break;
@@ -369,7 +369,8 @@ void SdlDrawer::disc(SDL_FPoint c, SDL_FPoint half, SDL_Color color) {
   vertices_.push_back(SDL_Vertex{c, color, SDL_FPoint{0.5f, 0.5f}});
   for (int i = 0; i <= segments; ++i) {
     const float a = 2 * kPi * static_cast<float>(i) / static_cast<float>(segments);
-    vertices_.push_back(SDL_Vertex{SDL_FPoint{c.x + std::cos(a) * half.x, c.y + std::sin(a) * half.y}, color, SDL_FPoint{0, 0}});
+    vertices_.push_back(
+        SDL_Vertex{SDL_FPoint{c.x + std::cos(a) * half.x, c.y + std::sin(a) * half.y}, color, SDL_FPoint{0, 0}});
     if (i > 0) indices_.insert(indices_.end(), {0, i, i + 1});
   }
   SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),

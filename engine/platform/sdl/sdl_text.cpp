@@ -16,7 +16,9 @@ namespace {
 constexpr std::uint64_t kKeepFrames = 180;
 constexpr int kMaxPixelSize = 512;
 
-std::string fontFile(bool bold) { return std::string(VELDRUN_FONT_DIR) + (bold ? "/DejaVuSans-Bold.ttf" : "/DejaVuSans.ttf"); }
+std::string fontFile(bool bold) {
+  return std::string(VELDRUN_FONT_DIR) + (bold ? "/DejaVuSans-Bold.ttf" : "/DejaVuSans.ttf");
+}
 }  // namespace
 
 std::optional<int> drawnTextWidth(const std::string& text, int pixelSize, bool bold) {

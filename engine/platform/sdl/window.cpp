@@ -78,7 +78,8 @@ std::unique_ptr<Window> Window::open(const WindowSettings& settings, std::string
   // missing. SDL_RENDER_DRIVER still overrides the default, the renderer
   // setting overrides both.
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
-  if (!settings.renderer.empty()) SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, settings.renderer.c_str(), SDL_HINT_OVERRIDE);
+  if (!settings.renderer.empty())
+    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, settings.renderer.c_str(), SDL_HINT_OVERRIDE);
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error = std::string("cannot start the video system: ") + SDL_GetError();
@@ -102,7 +103,8 @@ std::unique_ptr<Window> Window::open(const WindowSettings& settings, std::string
     error = std::string("cannot open the window: ") + SDL_GetError();
     return nullptr;
   }
-  const Uint32 flags = static_cast<Uint32>(SDL_RENDERER_ACCELERATED) | (settings.vsync ? static_cast<Uint32>(SDL_RENDERER_PRESENTVSYNC) : 0u);
+  const Uint32 flags = static_cast<Uint32>(SDL_RENDERER_ACCELERATED) |
+                       (settings.vsync ? static_cast<Uint32>(SDL_RENDERER_PRESENTVSYNC) : 0u);
   impl->renderer = SDL_CreateRenderer(impl->window, -1, flags);
   if (!impl->renderer) impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
   if (!impl->renderer) {
@@ -132,9 +134,7 @@ void Window::pollEvents(Input& in, Runtime& rt) {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
-      case SDL_QUIT:
-        rt.requestQuit();
-        break;
+      case SDL_QUIT: rt.requestQuit(); break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) rt.requestQuit();
         if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && !impl_->minimised) {
@@ -148,14 +148,14 @@ void Window::pollEvents(Input& in, Runtime& rt) {
         break;
       // The renderer has already mapped these to logical (reference-screen) pixels.
       case SDL_MOUSEBUTTONDOWN:
-        if (e.button.button == SDL_BUTTON_LEFT) in.pointerDown({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+        if (e.button.button == SDL_BUTTON_LEFT)
+          in.pointerDown({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
         break;
       case SDL_MOUSEBUTTONUP:
-        if (e.button.button == SDL_BUTTON_LEFT) in.pointerUp({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+        if (e.button.button == SDL_BUTTON_LEFT)
+          in.pointerUp({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
         break;
-      case SDL_MOUSEMOTION:
-        in.pointerMove({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
-        break;
+      case SDL_MOUSEMOTION: in.pointerMove({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)}); break;
       case SDL_KEYDOWN:
         if (e.key.repeat) break;
         if (e.key.keysym.scancode == SDL_SCANCODE_F11) toggleFullscreen();
@@ -166,14 +166,9 @@ void Window::pollEvents(Input& in, Runtime& rt) {
         break;
       // The renderer lost its target textures: the backdrops are composed again.
       case SDL_RENDER_TARGETS_RESET:
-      case SDL_RENDER_DEVICE_RESET:
-        impl_->drawer->forgetBackdrops();
-        break;
-      case SDL_TEXTINPUT:
-        in.typeText(e.text.text);
-        break;
-      default:
-        break;
+      case SDL_RENDER_DEVICE_RESET: impl_->drawer->forgetBackdrops(); break;
+      case SDL_TEXTINPUT: in.typeText(e.text.text); break;
+      default: break;
     }
   }
 }

@@ -45,7 +45,9 @@ int runWindowed(Runtime& rt, const WindowedOptions& o) {
   double last = window->now();
   double deadline = last;
   bool shot = false;
-  const auto limitReached = [&] { return (o.frames && n >= o.frames) || (o.seconds > 0 && elapsed + 1e-9 >= o.seconds); };
+  const auto limitReached = [&] {
+    return (o.frames && n >= o.frames) || (o.seconds > 0 && elapsed + 1e-9 >= o.seconds);
+  };
   while (!rt.quitRequested() && !limitReached()) {
     const int fps = rt.clock().targetFrameRate() > 0 ? rt.clock().targetFrameRate() : 60;
     const double period = 1.0 / fps;

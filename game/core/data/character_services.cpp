@@ -61,8 +61,8 @@ void MergeRow(const Value& row, std::size_t position, std::int64_t id, Character
     const std::string text = row.at("unlockTranform").text();
     store.setString(transformKey, text);
     c.unlockTranform = Utils::IsBool(text);
-    veld::log::info(std::string("unlock trans : ") + BoolText(c.unlockTranform) + "id : " +
-                    veld::text::formatInt(id) + "i : " + veld::text::formatInt(static_cast<std::int64_t>(position)));
+    veld::log::info(std::string("unlock trans : ") + BoolText(c.unlockTranform) + "id : " + veld::text::formatInt(id) +
+                    "i : " + veld::text::formatInt(static_cast<std::int64_t>(position)));
   }
 
   // Health and mana test only the stat's own key; the base key is written

@@ -24,8 +24,8 @@ class CharacterServices : public CharacterServicesLocal {
   // base health and mana missing.
   void SaveUnlockChar(std::int64_t id, bool unlock);
   void SaveUnlockTranform(std::int64_t id, bool unlocktranform);
-  void SaveVariablesChar(std::int64_t id, std::int64_t heath, std::int64_t mana, float armor, float resist,
-                         float melee, float spell, std::int32_t level);
+  void SaveVariablesChar(std::int64_t id, std::int64_t heath, std::int64_t mana, float armor, float resist, float melee,
+                         float spell, std::int32_t level);
 
   // A record from the arguments alone; reads neither the table nor the store.
   Character setPropertyCharacter(bool unlock, std::int64_t Heath, std::int64_t mana, float armor, float resist,

@@ -42,6 +42,4 @@ std::string DatagameTable::Key(const char* prefix, std::int64_t id) {
   return std::string(prefix) + veld::text::formatInt(id);
 }
 
-std::string DatagameTable::Key(const char* prefix, const std::string& idText) {
-  return std::string(prefix) + idText;
-}
+std::string DatagameTable::Key(const char* prefix, const std::string& idText) { return std::string(prefix) + idText; }

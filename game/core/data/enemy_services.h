@@ -22,6 +22,5 @@ class EnemyServices {
   void SaveIsFighted(std::int64_t id, bool isFighted);
 
   // A record from the arguments alone; reads neither the table nor the store.
-  Enemy setPropertyCharacter(bool unlock, std::string rate, std::string aigent, std::string move,
-                             std::string attack);
+  Enemy setPropertyCharacter(bool unlock, std::string rate, std::string aigent, std::string move, std::string attack);
 };

@@ -39,10 +39,10 @@ void Shop::AddPrHeroes(std::vector<std::int32_t>& arr_prHeroes) const {
 }
 
 void Shop::AddPrTransform(std::vector<std::int32_t>& arr_transforms) const {
-  arr_transforms.insert(arr_transforms.end(),
-                        {prTransform_Jinsai, prTransform_Brovak, prTransform_Ilvane, prTransform_Kestrin,
-                         prTransform_Raskel, prTransform_Morcant, prTransform_Aldrake, prTransform_Pellow,
-                         prTransform_Harvik, prTransform_Threnn});
+  arr_transforms.insert(
+      arr_transforms.end(),
+      {prTransform_Jinsai, prTransform_Brovak, prTransform_Ilvane, prTransform_Kestrin, prTransform_Raskel,
+       prTransform_Morcant, prTransform_Aldrake, prTransform_Pellow, prTransform_Harvik, prTransform_Threnn});
 }
 
 }  // namespace CoreV1::DataObject

@@ -95,8 +95,9 @@ std::string CheckRow(const std::string& file, const ArraySpec& spec, std::size_t
     const std::string text = row.at(fc.field).text();
     const std::size_t fields = static_cast<std::size_t>(std::count(text.begin(), text.end(), '-')) + 1;
     if (fields < fc.count) {
-      return where + ": field " + Quoted(fc.field) + " needs " + veld::text::formatInt(static_cast<std::int64_t>(fc.count)) +
-             " values joined by '-', has " + veld::text::formatInt(static_cast<std::int64_t>(fields));
+      return where + ": field " + Quoted(fc.field) + " needs " +
+             veld::text::formatInt(static_cast<std::int64_t>(fc.count)) + " values joined by '-', has " +
+             veld::text::formatInt(static_cast<std::int64_t>(fields));
     }
   }
   return {};

@@ -26,10 +26,10 @@ struct PlayerConstant {
     static constexpr const char* modeStoryPlay = "storyPlay";  // mode values
     static constexpr const char* modeFightPlay = "fightPlay";
     static constexpr const char* modeMultiPlay = "multiplay";
-    static constexpr const char* nextFighPlay = "nextfightplay";          // int, nobody reads it
-    static constexpr const char* countMatch = "countMatch";               // int: fights since the last trial offer
-    static constexpr const char* countLose = "countLose";                 // int: same key as KEYDATA's
-    static constexpr const char* idBossMultiPlayer = "idBossMultiPlayer"; // int: multiplayer opponent 1..10
+    static constexpr const char* nextFighPlay = "nextfightplay";           // int, nobody reads it
+    static constexpr const char* countMatch = "countMatch";                // int: fights since the last trial offer
+    static constexpr const char* countLose = "countLose";                  // int: same key as KEYDATA's
+    static constexpr const char* idBossMultiPlayer = "idBossMultiPlayer";  // int: multiplayer opponent 1..10
   };
 
   // Animator parameter names of both fighters and the hero skills.
@@ -132,13 +132,13 @@ struct PlayerConstant {
 struct GlobalData {
   // Wallet and progress keys, in declaration order.
   struct KEYDATA {
-    static constexpr const char* key_gold = "keygold";  // int: gold balance
-    static constexpr const char* key_KC = "keyKC";      // int: gem balance
-    static constexpr const char* datagame = "datagame"; // name of the game data resource, not a store key
-    static constexpr const char* tutorial = "tutorial"; // text: stored copy of the tutorial table
-    static constexpr const char* isTut = "isTut";       // text boolean "true"/"false"
-    static constexpr const char* countTut = "countTut"; // int: tutorial step counter
-    static constexpr const char* idItem = "iditem";     // int: equipped emblem slot 0..7
+    static constexpr const char* key_gold = "keygold";   // int: gold balance
+    static constexpr const char* key_KC = "keyKC";       // int: gem balance
+    static constexpr const char* datagame = "datagame";  // name of the game data resource, not a store key
+    static constexpr const char* tutorial = "tutorial";  // text: stored copy of the tutorial table
+    static constexpr const char* isTut = "isTut";        // text boolean "true"/"false"
+    static constexpr const char* countTut = "countTut";  // int: tutorial step counter
+    static constexpr const char* idItem = "iditem";      // int: equipped emblem slot 0..7
     static constexpr const char* countCheckRate = "countCheckRate";
     static constexpr const char* firstNotEnoughMana = "firstNotEnoughMana";
     static constexpr const char* checkedTranforms = "checkedTranform";  // unused

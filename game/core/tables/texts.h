@@ -45,20 +45,21 @@ struct GlobalData::Price {
   static constexpr std::int32_t prItem5 = 90000;
   static constexpr std::int32_t prItem6 = 120000;
   static constexpr std::int32_t prItem7 = 155000;
-  static constexpr std::int32_t prItemDefault = 10000;  // gold, one emblem upgrade
-  static constexpr std::int32_t prTTChar = 3000;  // gold, one stat upgrade
-  static constexpr std::int32_t prSkill = 1000;  // gold, unlocking skill 2 or 3 in a fight
-  static constexpr std::int32_t prRegenHealth = 2000;  // gold, the health refill in a fight
+  static constexpr std::int32_t prItemDefault = 10000;    // gold, one emblem upgrade
+  static constexpr std::int32_t prTTChar = 3000;          // gold, one stat upgrade
+  static constexpr std::int32_t prSkill = 1000;           // gold, unlocking skill 2 or 3 in a fight
+  static constexpr std::int32_t prRegenHealth = 2000;     // gold, the health refill in a fight
   static constexpr std::int32_t prWatchVideo_id0 = 3000;  // gold, rewarded video 0
-  static constexpr std::int32_t prWatchVideo_id1 = 4;  // gems, rewarded video 1
+  static constexpr std::int32_t prWatchVideo_id1 = 4;     // gems, rewarded video 1
   static constexpr std::int32_t prWatchVideo_id2 = 2000;  // gold, rewarded video 2
   static constexpr std::int32_t prGiftVideo_Gold = 3000;  // gold, the gift video
-  static constexpr std::int32_t prGiftVideo_KC = 5;  // gems, the gift video
+  static constexpr std::int32_t prGiftVideo_KC = 5;       // gems, the gift video
 };
 
 // Messages of the menu's pop-up (and the fight's hero-unlocked message).
 struct GlobalData::InforTextShop {
-  static constexpr const char* inforOK_BuyHero = "<size=50>Congratulations!</size>\n Unlocked this hero successfully.\n Now you can choose him!";
+  static constexpr const char* inforOK_BuyHero =
+      "<size=50>Congratulations!</size>\n Unlocked this hero successfully.\n Now you can choose him!";
   static constexpr const char* inforOK_Upgrade = "Your upgrade was successful!";
   static constexpr const char* inforOK_BuyTranform = "Congratulations!\n Unlocked this transform successfully.";
   static constexpr const char* inforOK_notEnoughGold = "Not Enough Gold !!!";
@@ -138,7 +139,8 @@ struct InforCharacter {
 
   // One line in each hero's own voice, shown on the hero screen.
   struct InforHeros {
-    static constexpr const char* Jinsai = "The spirits answer when I call. Stand against me and you stand against them all.";
+    static constexpr const char* Jinsai =
+        "The spirits answer when I call. Stand against me and you stand against them all.";
     static constexpr const char* Brovak = "I do not bend, and I do not break.";
     static constexpr const char* Ilvane = "Swift as wind, silent as frost. You will never see me coming.";
     static constexpr const char* Raskel = "Every fight is a game, and I never lose at games.";
@@ -153,12 +155,16 @@ struct InforCharacter {
   // Descriptions on the menu's stat upgrade panel.
   struct InforIncreaseTT {
     static constexpr const char* Health = "Upgrade: Boost character's Health so he can withstand more damage?";
-    static constexpr const char* Mana = "Upgrade: Boost character's Mana pool so he can use more skills before having to rest?";
-    static constexpr const char* Armor = "Upgrade: Boost character's Armor so he can take less damage from Melee attacks?";
+    static constexpr const char* Mana =
+        "Upgrade: Boost character's Mana pool so he can use more skills before having to rest?";
+    static constexpr const char* Armor =
+        "Upgrade: Boost character's Armor so he can take less damage from Melee attacks?";
     static constexpr const char* Resist = "Upgrade: Boost character's Resistance to Spell damage and negative effects?";
     static constexpr const char* Melee = "Upgrade: Boost character's Melee attack damage?";
     static constexpr const char* Spell = "Upgrade: Boost character's Spell damage?";
-    static constexpr const char* Dame = "Upgrade: Boost character's Health, Melee dame, Spell dame so he can get more damage?";
-    static constexpr const char* ArmorAll = "Upgrade: Boost character's Mana, Armor, Resist so he withstand more damage?";
+    static constexpr const char* Dame =
+        "Upgrade: Boost character's Health, Melee dame, Spell dame so he can get more damage?";
+    static constexpr const char* ArmorAll =
+        "Upgrade: Boost character's Mana, Armor, Resist so he withstand more damage?";
   };
 };

@@ -62,6 +62,10 @@ void EffectUI::EFFSpriteManager::ScaleAndFade(veld::SpriteRenderer& img, float v
   auto scale = scaleObject(img.object(), valueScale, timeScale);
   veld::Handle<veld::SpriteRenderer> h(&img);
   veld::runtime().tweens().tweenFloat(
-      &img, [h] { return h ? h->alpha() : 0.0f; }, [h](float a) { if (h) h->setAlpha(a); }, valueFade, timeFade);
+      &img, [h] { return h ? h->alpha() : 0.0f; },
+      [h](float a) {
+        if (h) h->setAlpha(a);
+      },
+      valueFade, timeFade);
   then(scale, std::move(action));
 }

@@ -5,7 +5,9 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
 
-void EventListener::AddEvent(ButtonClick evt, std::function<void()> callback) { evt.button.onClick(std::move(callback)); }
+void EventListener::AddEvent(ButtonClick evt, std::function<void()> callback) {
+  evt.button.onClick(std::move(callback));
+}
 void EventListener::AddEvent(InputSubmit evt, std::function<void(const std::string&)> callback) {
   AddInputSunmitEvent(evt.field, std::move(callback));
 }

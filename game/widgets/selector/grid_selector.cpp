@@ -144,15 +144,15 @@ bool GridSelector::ControllerStep() {
 
 int GridSelector::RowStart(int a) const { return Columns() * (std::max(a, 0) / Columns()); }
 
-int GridSelector::RowEnd(int a) const {
-  return std::min(RowStart(a) + Columns(), static_cast<int>(items.size()));
-}
+int GridSelector::RowEnd(int a) const { return std::min(RowStart(a) + Columns(), static_cast<int>(items.size())); }
 
 GridSelector::Edges GridSelector::EdgesOf(int a) const {
   const int n = static_cast<int>(items.size());
   Edges e;
-  e.end = (a + 1 == RowEnd(a) && direction == eDirection::Forward) || (a >= n - Columns() && direction == eDirection::Down);
-  e.beginning = (a == RowStart(a) && direction == eDirection::Backward) || (a < Columns() && direction == eDirection::Up);
+  e.end =
+      (a + 1 == RowEnd(a) && direction == eDirection::Forward) || (a >= n - Columns() && direction == eDirection::Down);
+  e.beginning =
+      (a == RowStart(a) && direction == eDirection::Backward) || (a < Columns() && direction == eDirection::Up);
   return e;
 }
 
@@ -179,20 +179,28 @@ SceneObject* GridSelector::NextFor(int a, bool& wrapped) const {
   bool byLoop = false;
   switch (direction) {
     case eDirection::Forward:
-      if (a + 1 < e) next = a + 1;
-      else if (loopItems) byLoop = true, next = !wrapRows ? s : (e < n ? e : -1);
+      if (a + 1 < e)
+        next = a + 1;
+      else if (loopItems)
+        byLoop = true, next = !wrapRows ? s : (e < n ? e : -1);
       break;
     case eDirection::Backward:
-      if (a > s) next = a - 1;
-      else if (loopItems) byLoop = true, next = !wrapRows ? e - 1 : (s > 0 ? s - 1 : -1);
+      if (a > s)
+        next = a - 1;
+      else if (loopItems)
+        byLoop = true, next = !wrapRows ? e - 1 : (s > 0 ? s - 1 : -1);
       break;
     case eDirection::Up:
-      if (a - c >= 0) next = a - c;
-      else if (loopItems) byLoop = true, next = !wrapColumns ? lowest(col) : (col > 0 ? lowest(col - 1) : -1);
+      if (a - c >= 0)
+        next = a - c;
+      else if (loopItems)
+        byLoop = true, next = !wrapColumns ? lowest(col) : (col > 0 ? lowest(col - 1) : -1);
       break;
     case eDirection::Down:
-      if (a + c < n) next = a + c;
-      else if (loopItems) byLoop = true, next = !wrapColumns ? col : (col + 1 < c && col + 1 < n ? col + 1 : -1);
+      if (a + c < n)
+        next = a + c;
+      else if (loopItems)
+        byLoop = true, next = !wrapColumns ? col : (col + 1 < c && col + 1 < n ? col + 1 : -1);
       break;
     case eDirection::None: break;
   }
@@ -278,9 +286,12 @@ void GridSelector::UpdateVisibility() {
     const bool row = (y >= sy && y <= sy + visibilityY && visibilityAnchorY != eVisibilityAnchorY::Up) ||
                      (y <= sy && y >= sy - visibilityY && visibilityAnchorY != eVisibilityAnchorY::Down);
     const bool shown = column && row;
-    if (veld::Component* renderer = RendererOf(*item)) renderer->setEnabled(shown);
-    else if (auto* image = item->getComponent<veld::Image>()) image->color.a = shown ? 1.0f : 0.0f;
-    else veld::log::warning(VisibilityWarning(*item));
+    if (veld::Component* renderer = RendererOf(*item))
+      renderer->setEnabled(shown);
+    else if (auto* image = item->getComponent<veld::Image>())
+      image->color.a = shown ? 1.0f : 0.0f;
+    else
+      veld::log::warning(VisibilityWarning(*item));
     for (std::size_t k = 0; k < item->childCount(); ++k) item->child(k)->setActive(shown);
   }
 }

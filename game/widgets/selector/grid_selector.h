@@ -26,10 +26,10 @@ class GridSelector final : public Selector {
   eVisibilityAnchorX visibilityAnchorX = eVisibilityAnchorX::None;
   int visibilityX = 0;  // columns shown on each side
   eVisibilityAnchorY visibilityAnchorY = eVisibilityAnchorY::None;
-  int visibilityY = 0;  // rows shown above and below
+  int visibilityY = 0;                      // rows shown above and below
   eDirection direction = eDirection::None;  // of the current step
-  bool wrapRows = false;     // with loopItems: off a row's end onto the next row's start (and back)
-  bool wrapColumns = false;  // with loopItems: off a column's end onto the next column's top (and back)
+  bool wrapRows = false;                    // with loopItems: off a row's end onto the next row's start (and back)
+  bool wrapColumns = false;                 // with loopItems: off a column's end onto the next column's top (and back)
 
   int GetItemCount() override;
   void Add(veld::SceneObject& item) override;

@@ -32,5 +32,6 @@ void LevelEvents::SelectItem() {
 }
 
 void LevelEvents::DeselectItem() {
-  if (veld::Image* image = SelectedImage(object().getComponent<Trelling::GridSelector>())) image->sprite = defaultSprite;
+  if (veld::Image* image = SelectedImage(object().getComponent<Trelling::GridSelector>()))
+    image->sprite = defaultSprite;
 }

@@ -29,8 +29,8 @@ class LinearSelector final : public Selector {
   eVisibilityAnchor visibilityAnchor = eVisibilityAnchor::None;  // side of the selected item kept shown
 
   // ---- the story stage picker ----
-  bool storyPicker = true;                   // off: a plain row, no menu links
-  veld::Handle<HUDMenu> hudmenu;             // found on "HUD" at creation
+  bool storyPicker = true;                      // off: a plain row, no menu links
+  veld::Handle<HUDMenu> hudmenu;                // found on "HUD" at creation
   veld::Handle<veld::SpriteRenderer> sprEnemy;  // the story panel's opponent preview, found at creation
 
   void Add(veld::SceneObject& item) override;

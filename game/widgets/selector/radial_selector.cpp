@@ -20,7 +20,8 @@ constexpr float kFullTurn = 360;
 // ---------------------------------------------------------------- geometry
 
 Vec3 RadialSelector::SphericalToCartesian(float r, float polar, float elevation) {
-  return {r * std::cos(polar) * std::cos(elevation), r * std::sin(elevation), r * std::sin(polar) * std::cos(elevation)};
+  return {r * std::cos(polar) * std::cos(elevation), r * std::sin(elevation),
+          r * std::sin(polar) * std::cos(elevation)};
 }
 
 Vec3 RadialSelector::FindPerpendicular(Vec3 v) {
@@ -83,7 +84,9 @@ void RadialSelector::InitMenuPosition() {
   circleCenter = CentrePoint() + offset;
 }
 
-void RadialSelector::MoveTracker(bool forward) { trackerPosition = CalculatePosition(trackerPosition, 1, forward ? -1 : 1); }
+void RadialSelector::MoveTracker(bool forward) {
+  trackerPosition = CalculatePosition(trackerPosition, 1, forward ? -1 : 1);
+}
 
 void RadialSelector::FirstToLast() {
   if (items.empty()) return;
@@ -177,7 +180,8 @@ bool RadialSelector::SlideItems(bool forward, bool slideToNext) {
   trackerPosition = CentrePoint();
   const float d = TurnPerFrame();
   for (const auto& h : items)
-    if (SceneObject* item = h.get()) SetItemPosition(*item, CalculatePosition(ItemPosition(*item), d, forward ? -1 : 1));
+    if (SceneObject* item = h.get())
+      SetItemPosition(*item, CalculatePosition(ItemPosition(*item), d, forward ? -1 : 1));
   return ScaleItems(forward, true) || !slideToNext;
 }
 

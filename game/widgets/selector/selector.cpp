@@ -23,7 +23,8 @@ using veld::Vec3;
 // ---------------------------------------------------------------- positions
 
 Vec3 Selector::ItemPosition(const SceneObject& obj) {
-  if (const auto* r = obj.getComponent<veld::UIRect>()) return {r->anchoredPosition.x, r->anchoredPosition.y, obj.localPosition().z};
+  if (const auto* r = obj.getComponent<veld::UIRect>())
+    return {r->anchoredPosition.x, r->anchoredPosition.y, obj.localPosition().z};
   return obj.localPosition();
 }
 
@@ -260,8 +261,8 @@ bool Selector::RefuseSteps(float stepLength, float perFrame, const char* lengthN
   if (lengthOk && speedOk) return false;
   if (!refusalLogged_) {
     refusalLogged_ = true;
-    veld::log::error(std::string(typeName()) + " on \"" + object().name() + "\": " +
-                     (lengthOk ? "selectorSpeed" : lengthName) + " must be above 0; it takes no steps");
+    veld::log::error(std::string(typeName()) + " on \"" + object().name() +
+                     "\": " + (lengthOk ? "selectorSpeed" : lengthName) + " must be above 0; it takes no steps");
   }
   return true;
 }
@@ -280,9 +281,7 @@ void Selector::RecordStepStart() {
   }
 }
 
-Vec3 Selector::UnitScale() const {
-  return maxScale != 0 ? initialItemScale * (1.0f / maxScale) : initialItemScale;
-}
+Vec3 Selector::UnitScale() const { return maxScale != 0 ? initialItemScale * (1.0f / maxScale) : initialItemScale; }
 
 void Selector::Arrive(SceneObject& next, Vec3 unit) {
   veld::Handle<SceneObject> nextHandle(&next);

@@ -40,38 +40,38 @@ class Selector : public veld::Component {
   bool controller = true;  // named-axis input
   bool is2D = false;       // reported by Is2D; nothing in the library reads it
   eSelectionAxis selectionAxis = eSelectionAxis::Horizontal;  // the drag axis that steps, and the axis read
-  bool flippedControls = false;  // reverses every input-driven step (not on a grid)
+  bool flippedControls = false;                               // reverses every input-driven step (not on a grid)
 
   // ---- layout and motion, set in the scene ----
-  float spacing = 0;        // between neighbours: scene units (linear), degrees (radial), cell gap (grid); above 0
-  float selectorSpeed = 1;  // linear: selectorSpeed/10 units a frame; radial: degrees a frame; grid: units a frame
-  bool loopItems = false;   // stepping past the last item wraps to the first and back
-  bool slideItems = false;  // true: the items move under a fixed centre; false: a tracker moves over them
-  bool scrollOnHold = false;   // an input step also starts ScrollOnHold
-  int visibility = 0;          // neighbours shown on each side (when sliding)
-  int selectedItemIndex = 0;   // item selected at start-up; steps never change it
+  float spacing = 0;             // between neighbours: scene units (linear), degrees (radial), cell gap (grid); above 0
+  float selectorSpeed = 1;       // linear: selectorSpeed/10 units a frame; radial: degrees a frame; grid: units a frame
+  bool loopItems = false;        // stepping past the last item wraps to the first and back
+  bool slideItems = false;       // true: the items move under a fixed centre; false: a tracker moves over them
+  bool scrollOnHold = false;     // an input step also starts ScrollOnHold
+  int visibility = 0;            // neighbours shown on each side (when sliding)
+  int selectedItemIndex = 0;     // item selected at start-up; steps never change it
   float rotateVertically = 0;    // row direction, degrees
   float rotateHorizontally = 0;  // row direction, degrees
   veld::Vec3 angle;              // step vector from one item to the next (set at creation)
-  float maxScale = 1.4f;  // scale factor of the selected item
-  float minScale = 0.7f;  // scale factor of the others
+  float maxScale = 1.4f;         // scale factor of the selected item
+  float minScale = 0.7f;         // scale factor of the others
 
   // ---- state ----
   veld::Handle<veld::SceneObject> selectedItem;
-  veld::Handle<veld::SceneObject> priorSelectedItem;  // selected before the last completed step
+  veld::Handle<veld::SceneObject> priorSelectedItem;   // selected before the last completed step
   std::vector<veld::Handle<veld::SceneObject>> items;  // in selector order
   veld::Handle<veld::SceneObject> itemsTransform;      // the container "Items"
-  veld::Vec3 mousePosition;        // pointer at the last press, screen pixels with y up
-  veld::Vec3 trackerPosition;      // in the container's local space
-  veld::Vec3 initialItemPosition;  // selected item's local position when the running step began
-  veld::Vec3 initialItemScale;     // and its local scale
-  float controllerPressValue = 0;  // axis value at the last controller step
-  float controllerHoldValue = 0;   // axis value of the previous frame
-  bool mouseDisabled = false;       // the current press has been used
-  bool controllerDisabled = false;  // the controller stepped and waits to be re-armed
-  Event<> onSelect;    // a step arrived (and once on the first frame)
-  Event<> onDeselect;  // a step began
-  bool itemIsReady = true;  // no step is running
+  veld::Vec3 mousePosition;                            // pointer at the last press, screen pixels with y up
+  veld::Vec3 trackerPosition;                          // in the container's local space
+  veld::Vec3 initialItemPosition;                      // selected item's local position when the running step began
+  veld::Vec3 initialItemScale;                         // and its local scale
+  float controllerPressValue = 0;                      // axis value at the last controller step
+  float controllerHoldValue = 0;                       // axis value of the previous frame
+  bool mouseDisabled = false;                          // the current press has been used
+  bool controllerDisabled = false;                     // the controller stepped and waits to be re-armed
+  Event<> onSelect;                                    // a step arrived (and once on the first frame)
+  Event<> onDeselect;                                  // a step began
+  bool itemIsReady = true;                             // no step is running
 
   // ---- overridable operations ----
   // Children of the child "Items", looked up at each call.

@@ -82,11 +82,13 @@ void UIVerticalList::onFirstFrame() {
       if (auto* button = entry->getComponentInChildren<veld::Button>(true)) AddListener(*button, static_cast<int>(i));
   const veld::Handle<UIVerticalList> self(this);
   if (SceneObject* up = ScrollUpButton.get())
-    if (auto* button = up->getComponent<veld::Button>()) button->onClick([self] {
+    if (auto* button = up->getComponent<veld::Button>())
+      button->onClick([self] {
         if (self) self->ScrollUp();
       });
   if (SceneObject* down = ScrollDownButton.get())
-    if (auto* button = down->getComponent<veld::Button>()) button->onClick([self] {
+    if (auto* button = down->getComponent<veld::Button>())
+      button->onClick([self] {
         if (self) self->ScrollDown();
       });
 
@@ -150,9 +152,11 @@ void UIVerticalList::ShowStage(int entry) {
 
 void UIVerticalList::AddListener(veld::Button& button, int index) {
   const veld::Handle<UIVerticalList> self(this);
-  button.onClick([self](int i) {
-    if (self) self->DoSomething(i);
-  }, index);
+  button.onClick(
+      [self](int i) {
+        if (self) self->DoSomething(i);
+      },
+      index);
 }
 
 void UIVerticalList::SnapToElement(int element) {

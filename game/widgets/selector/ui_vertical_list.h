@@ -27,24 +27,24 @@ class UIVerticalList final : public veld::Component {
   const veld::LinkTable* links() const override;
 
   // ---- set in the scene ----
-  veld::Handle<veld::UIRect> _scrollingPanel;                // the moving content; the scroll view's when empty
+  veld::Handle<veld::UIRect> _scrollingPanel;                     // the moving content; the scroll view's when empty
   std::vector<veld::Handle<veld::SceneObject>> _arrayOfElements;  // the entries; the content's children when empty
-  veld::Handle<veld::UIRect> _center;                        // the centre mark
-  int StartingIndex = 0;                                     // entry snapped to at the start
-  veld::Handle<veld::SceneObject> ScrollUpButton;            // optional
-  veld::Handle<veld::SceneObject> ScrollDownButton;          // optional
-  Trelling::Event<int> ButtonClicked;                        // an entry's own button, with its index
-  veld::Handle<veld::SceneObject> itemSTT;                   // child 0 carries this form's stage label
+  veld::Handle<veld::UIRect> _center;                             // the centre mark
+  int StartingIndex = 0;                                          // entry snapped to at the start
+  veld::Handle<veld::SceneObject> ScrollUpButton;                 // optional
+  veld::Handle<veld::SceneObject> ScrollDownButton;               // optional
+  Trelling::Event<int> ButtonClicked;                             // an entry's own button, with its index
+  veld::Handle<veld::SceneObject> itemSTT;                        // child 0 carries this form's stage label
   veld::Handle<HUDMenu> hudmenu;
-  veld::Handle<veld::SpriteRenderer> sprEnemy;               // the opponent preview
+  veld::Handle<veld::SpriteRenderer> sprEnemy;  // the opponent preview
 
   // ---- state ----
   std::vector<float> distReposition;  // per entry: centre mark's y minus the entry's y
   std::vector<float> distance;        // per entry: the size of that offset
   int minElementsNum = 0;             // the entry nearest the centre mark
   int elementLength = 0;
-  float deltaY = 0;                   // the panel's start offset
-  std::string result;                 // the nearest entry's text
+  float deltaY = 0;    // the panel's start offset
+  std::string result;  // the nearest entry's text
 
   void AddListener(veld::Button& button, int index);
   void DoSomething(int index) { ButtonClicked.Invoke(index); }
