@@ -67,17 +67,7 @@ void EquipItem::OnClickItem() {
       mark->setActive(b == 0 ? s == 0 : s != 0);
   menu->PlaySoundClick();
   select->idItemEquip = s + 1;
-  const ItemEquip e = ItemServices().getItemEquipById(s + 1);
-  if (static_cast<std::size_t>(s) < select->listSpriteIcon.size()) {
-    const std::string& sprite = select->listSpriteIcon[static_cast<std::size_t>(s)];
-    if (veld::Image* img = select->img_Upgrade.get()) img->sprite = sprite;
-    if (veld::Image* img = select->imt_UpgradeEff.get()) img->sprite = sprite;
-  }
-  const std::string labels[] = {HUDSelectHero::StatLabel(e.tt1, e.value1, false, "  ", " %"),
-                                HUDSelectHero::StatLabel(e.tt2, e.value2, false, " ", " %"),
-                                HUDSelectHero::StatLabel(e.tt3, e.value3, false, "  ", " %")};
-  for (std::size_t k = 0; k < select->lstTextInforIcons.size() && k < 3; ++k)
-    if (veld::Text* t = select->lstTextInforIcons[k].get()) t->setText(labels[k]);
+  select->ShowEmblemOnProfile(s);
   for (std::size_t i = 0; i < select->lstItem_Equip.size(); ++i)
     if (veld::SceneObject* slot = select->lstItem_Equip[i].get())
       show(slot->child(EmblemSlotChild::kHighlight), static_cast<int>(i) == s);

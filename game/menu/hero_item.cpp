@@ -17,7 +17,6 @@
 #include "game/core/audio/list_sound.h"
 #include "game/core/audio/sound_manager.h"
 #include "game/core/data/character_services.h"
-#include "game/core/data/item_services.h"
 #include "game/core/data/shop_services.h"
 #include "game/core/tables/keys.h"
 #include "game/core/tables/texts.h"
@@ -263,18 +262,7 @@ void HeroItem::commonSteps(int i) {
   select->idEquipSelected = veld::prefs().getInt(GlobalData::KEYDATA::idItem);
   select->DefaultItemnEquip(select->idEquipSelected);
   // The profile's labels in the slot-click form.
-  const int slot = select->idEquipSelected;
-  const ItemEquip e = ItemServices().getItemEquipById(slot + 1);
-  if (slot >= 0 && static_cast<std::size_t>(slot) < select->listSpriteIcon.size()) {
-    const std::string& sprite = select->listSpriteIcon[static_cast<std::size_t>(slot)];
-    if (veld::Image* img = select->img_Upgrade.get()) img->sprite = sprite;
-    if (veld::Image* img = select->imt_UpgradeEff.get()) img->sprite = sprite;
-  }
-  const std::string labels[] = {HUDSelectHero::StatLabel(e.tt1, e.value1, false, "  ", " %"),
-                                HUDSelectHero::StatLabel(e.tt2, e.value2, false, " ", " %"),
-                                HUDSelectHero::StatLabel(e.tt3, e.value3, false, "  ", " %")};
-  for (std::size_t k = 0; k < select->lstTextInforIcons.size() && k < 3; ++k)
-    if (veld::Text* t = select->lstTextInforIcons[k].get()) t->setText(labels[k]);
+  select->ShowEmblemOnProfile(select->idEquipSelected);
   select->CheckItemUnlock();
   menu->BeginMenuTutorial();
 }

@@ -134,6 +134,8 @@ class HUDSelectHero : public DialogHandler, public IEmblemShelf {
   // Empty when the label is.
   static std::string StatLabel(const std::string& tt, float value, bool capital, const char* separator,
                                const char* percent);
+  // The profile's emblem picture and labels for a slot, in the slot-click form.
+  void ShowEmblemOnProfile(int slot);
 
  protected:
   void onCreate() override;

@@ -50,6 +50,15 @@ std::string HUDSelectHero::StatLabel(const std::string& tt, float value, bool ca
   return (capital ? CapitalizeFirstLetter(tt) : tt) + separator + veld::text::formatFloat(value) + percent;
 }
 
+void HUDSelectHero::ShowEmblemOnProfile(int slot) {
+  if (slot >= 0 && static_cast<std::size_t>(slot) < listSpriteIcon.size()) {
+    const std::string& sprite = listSpriteIcon[static_cast<std::size_t>(slot)];
+    if (veld::Image* img = img_Upgrade.get()) img->sprite = sprite;
+    if (veld::Image* img = imt_UpgradeEff.get()) img->sprite = sprite;
+  }
+  showEmblemLabels(slot, false, "  ", " ", " %");
+}
+
 void HUDSelectHero::showEmblemLabels(int slot, bool capital, const char* separator1, const char* separator2,
                                      const char* percent) {
   const ItemEquip e = ItemServices().getItemEquipById(static_cast<std::int64_t>(slot) + 1);
