@@ -79,22 +79,14 @@ TEST_F(HeroScreenFlow, RouletteToAFightThenAHeroBoughtUpgradedEquippedAndChosenS
     {"wait": 3000}])");
   const fs::path prefs = data / "prefs.json";
   {
-    Child child(command({"--headless", "--seed", "4", "--date", "2030-01-01T10:05:00", "--data-dir", data.string(),
-                         "--script", heroes.string()},
-                        false),
-                dir_ / "heroes.out", environment(false, {}));
     // Until the roulette's fee after the choice is in the saved store (the
     // last step's mark), then a kill.
-    bool done = false;
-    for (int k = 0; k < 3000 && !done; ++k) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-      done = storedInt(prefs, "keyKC") == 4;
-      if (readText(dir_ / "heroes.out").find("[error]") != std::string::npos) break;
-    }
-    ASSERT_TRUE(done) << readText(dir_ / "heroes.out");
-    child.signal(SIGKILL);
-    const Outcome r = child.wait(std::chrono::seconds(10));
-    EXPECT_EQ(r.output.find("expect"), std::string::npos) << r.output;
+    std::string output;
+    ASSERT_TRUE(killOnceStored({"--headless", "--seed", "4", "--date", "2030-01-01T10:05:00", "--data-dir",
+                                data.string(), "--script", heroes.string()},
+                               prefs, "keyKC", 4, "heroes.out", output))
+        << output;
+    EXPECT_EQ(output.find("expect"), std::string::npos) << output;
   }
   const auto atKill = readJson(prefs);
   ASSERT_TRUE(atKill && !atKill->is_discarded());

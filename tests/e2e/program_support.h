@@ -285,6 +285,26 @@ class Program : public ::testing::Test {
                   std::vector<std::string> extraEnv = {}) {
     return run(command(std::move(args), windowed), dir_ / log, environment(windowed, std::move(extraEnv)));
   }
+  // Runs the program headless until the saved store holds `key` = `value`
+  // (its last step's mark), then kills it as a power cut would. False, with
+  // the output, when the mark never came or an error line came first.
+  bool killOnceStored(std::vector<std::string> args, const fs::path& prefs, const std::string& key, int value,
+                      const std::string& log, std::string& output) {
+    Child child(command(std::move(args), false), dir_ / log, environment(false, {}));
+    bool done = false;
+    for (int k = 0; k < 6000 && !done; ++k) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      done = storedInt(prefs, key) == value;
+      if (readText(dir_ / log).find("[error]") != std::string::npos) break;
+    }
+    if (!done) {
+      output = readText(dir_ / log);
+      return false;
+    }
+    child.signal(SIGKILL);
+    output = child.wait(std::chrono::seconds(10)).output;
+    return true;
+  }
   fs::path dir_;
 };
 

@@ -57,21 +57,13 @@ TEST_F(ShopFlow, PurchasesPrizesAndVideosSurviveAKill) {
     {"wait": 3000}])");
   const fs::path prefs = data / "prefs.json";
   {
-    Child child(command({"--headless", "--seed", "5", "--date", "2030-01-01T10:00:00", "--ad-rewarded", "watch,watch",
-                         "--data-dir", data.string(), "--script", script.string()},
-                        false),
-                dir_ / "economy.out", environment(false, {}));
     // Until the watched video is in the saved store, then a kill.
-    bool done = false;
-    for (int k = 0; k < 6000 && !done; ++k) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-      done = storedInt(prefs, "countWatchAdsAll") == 1;
-      if (readText(dir_ / "economy.out").find("[error]") != std::string::npos) break;
-    }
-    ASSERT_TRUE(done) << readText(dir_ / "economy.out");
-    child.signal(SIGKILL);
-    const Outcome r = child.wait(std::chrono::seconds(10));
-    EXPECT_EQ(r.output.find("expect"), std::string::npos) << r.output;
+    std::string output;
+    ASSERT_TRUE(killOnceStored({"--headless", "--seed", "5", "--date", "2030-01-01T10:00:00", "--ad-rewarded",
+                                "watch,watch", "--data-dir", data.string(), "--script", script.string()},
+                               prefs, "countWatchAdsAll", 1, "economy.out", output))
+        << output;
+    EXPECT_EQ(output.find("expect"), std::string::npos) << output;
   }
   const auto atKill = readJson(prefs);
   ASSERT_TRUE(atKill && !atKill->is_discarded());
