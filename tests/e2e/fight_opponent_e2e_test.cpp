@@ -2,65 +2,17 @@
 // opponent with a script in which the hero only walks and strikes: the
 // opponent fights until a knockout, the result pop-up writes the store, and
 // two runs with the same seed and script leave the same store.
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-extern char** environ;
-
-namespace fs = std::filesystem;
+#include "program_support.h"
 
 namespace {
 
-struct Outcome {
-  int exitCode = -1;
-  std::string output;
-};
-
-// The program with arguments, no shell; stdout and stderr into `outputFile`.
-Outcome launch(std::vector<std::string> args, const fs::path& outputFile) {
-  args.insert(args.begin(), VELDRUN_PROGRAM);
-  std::vector<std::string> envStore{"SDL_AUDIODRIVER=dummy"};
-  for (char** e = environ; *e; ++e) envStore.emplace_back(*e);
-  std::vector<char*> env, argv;
-  for (auto& s : envStore) env.push_back(s.data());
-  env.push_back(nullptr);
-  for (auto& s : args) argv.push_back(s.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t files;
-  posix_spawn_file_actions_init(&files);
-  posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_adddup2(&files, STDOUT_FILENO, STDERR_FILENO);
-  pid_t pid = 0;
-  Outcome r;
-  const int err = posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), env.data());
-  posix_spawn_file_actions_destroy(&files);
-  if (err != 0) {
-    r.output = std::string("cannot start the program: ") + std::strerror(err);
-    return r;
-  }
-  int status = 0;
-  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-  }
-  r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  std::ifstream in(outputFile);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  r.output = ss.str();
-  return r;
-}
+namespace fs = e2e::fs;
 
 nlohmann::json values(const fs::path& dump) {
   std::ifstream in(dump);
@@ -68,7 +20,7 @@ nlohmann::json values(const fs::path& dump) {
   return doc.is_object() && doc.contains("values") ? doc["values"] : nlohmann::json::object();
 }
 
-int storedInt(const nlohmann::json& v, const std::string& key) { return v.contains(key) ? v[key].value("int", -1) : 0; }
+int valueOf(const nlohmann::json& v, const std::string& key) { return v.contains(key) ? v[key].value("int", -1) : 0; }
 
 constexpr int kStartGold = 1000;
 
@@ -97,63 +49,45 @@ std::string walkAndStrikeScript() {
   return s;
 }
 
-class OpponentFightProgram : public ::testing::Test {
+class OpponentFightProgram : public e2e::Program {
  protected:
   void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = fs::temp_directory_path() / ("veldrun_opponent_" + std::to_string(getpid()) + "_" + info->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    std::ofstream(dir_ / "fight.json") << walkAndStrikeScript();
-    // The seed, when the program takes one; otherwise its random source starts from its fixed seed.
-    const Outcome help = launch({"--help"}, dir_ / "help.txt");
-    if (help.output.find("--seed") != std::string::npos) seed_ = {"--seed", "4242"};
+    e2e::Program::SetUp();
+    write("fight.json", walkAndStrikeScript());
   }
-  void TearDown() override {
-    if (!HasFailure()) fs::remove_all(dir_);
-  }
-  Outcome play(const std::string& name) {
+  e2e::Outcome play(const std::string& name) {
     const fs::path data = dir_ / name;
     writeStore(data);
     // The program opens the menu first; the stored hand-over names the fight.
-    std::vector<std::string> args{"--headless",
-                                  "--scene",
-                                  "GamePlay",
-                                  "--data-dir",
-                                  data.string(),
-                                  "--script",
-                                  (dir_ / "fight.json").string(),
-                                  "--dump-store",
-                                  (dir_ / (name + ".json")).string()};
-    args.insert(args.end(), seed_.begin(), seed_.end());
-    return launch(args, dir_ / (name + ".log"));
+    return veldrun(
+        {"--headless", "--scene", "GamePlay", "--data-dir", data.string(), "--script", (dir_ / "fight.json").string(),
+         "--dump-store", (dir_ / (name + ".json")).string(), "--seed", "4242"},
+        name + ".log");
   }
-  fs::path dir_;
-  std::vector<std::string> seed_;
 };
 
 TEST_F(OpponentFightProgram, FightEndsInAKnockoutAndReplaysTheSame) {
-  const Outcome first = play("first");
+  const e2e::Outcome first = play("first");
   ASSERT_EQ(first.exitCode, 0) << first.output;
   const nlohmann::json a = values(dir_ / "first.json");
   ASSERT_FALSE(a.empty()) << first.output;
   // The script ends before the round's clock runs out: only a knockout opens a result pop-up so soon.
-  EXPECT_EQ(storedInt(a, "countCheckRate"), 1) << a.dump(1);
-  const int gold = storedInt(a, "keygold") - kStartGold;
-  if (storedInt(a, "countLose") == 1) {
+  EXPECT_EQ(valueOf(a, "countCheckRate"), 1) << a.dump(1);
+  const int gold = valueOf(a, "keygold") - kStartGold;
+  if (valueOf(a, "countLose") == 1) {
     // The opponent knocked the hero out: the defeat pop-up's consolation gold.
     EXPECT_GE(gold, 300);
     EXPECT_LE(gold, 999);
-    EXPECT_EQ(storedInt(a, "firstLose"), 1);
-    EXPECT_EQ(storedInt(a, "rated"), 1);
+    EXPECT_EQ(valueOf(a, "firstLose"), 1);
+    EXPECT_EQ(valueOf(a, "rated"), 1);
   } else {
     // The hero won: opponent 20's first-victory gold, and the ladder stays at the last opponent.
     EXPECT_EQ(gold, 39500) << a.dump(1);
-    EXPECT_EQ(storedInt(a, "idEnemy"), 20);
-    EXPECT_EQ(storedInt(a, "mission2"), 1);
+    EXPECT_EQ(valueOf(a, "idEnemy"), 20);
+    EXPECT_EQ(valueOf(a, "mission2"), 1);
   }
 
-  const Outcome second = play("second");
+  const e2e::Outcome second = play("second");
   ASSERT_EQ(second.exitCode, 0) << second.output;
   const nlohmann::json b = values(dir_ / "second.json");
   EXPECT_EQ(a, b) << "the same seed and script gave another store";
