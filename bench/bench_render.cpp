@@ -134,6 +134,24 @@ Stats stats(std::vector<double> ms) {
 
 double msSince(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
 
+// Blocks of 60 bare clear+present frames and 60 full frames, in turn, until
+// `n` of each: both kinds see the same machine state.
+template <class Window, class Frame>
+void interleave(int n, Window& window, Frame&& fullFrame, std::vector<double>& bare, std::vector<double>& full) {
+  for (int done = 0; done < n; done += 60) {
+    for (int i = 0; i < 60; ++i) {
+      const auto t = Clock::now();
+      window.presentEmpty();
+      bare.push_back(msSince(t));
+    }
+    for (int i = 0; i < 60; ++i) {
+      const auto t = Clock::now();
+      fullFrame();
+      full.push_back(msSince(t));
+    }
+  }
+}
+
 int frames(int n) {
   veld::log::setStderr(false);
   veld::Runtime rt;
@@ -165,18 +183,7 @@ int frames(int n) {
   // Warm up: textures and glyphs are loaded by the first frames.
   for (int i = 0; i < 30; ++i) fullFrame(), window->presentEmpty();
   std::vector<double> bare, full;
-  for (int done = 0; done < n; done += 60) {
-    for (int i = 0; i < 60; ++i) {
-      const auto t = Clock::now();
-      window->presentEmpty();
-      bare.push_back(msSince(t));
-    }
-    for (int i = 0; i < 60; ++i) {
-      const auto t = Clock::now();
-      fullFrame();
-      full.push_back(msSince(t));
-    }
-  }
+  interleave(n, *window, fullFrame, bare, full);
   const Stats b = stats(bare), f = stats(full);
   std::printf("rendered frame (300 sprites + 100 UI elements, %zu draw items, 1280x720), %zu frames:\n", items,
               full.size());
@@ -265,18 +272,7 @@ int sceneFrames(const std::string& scene, int n) {
       }
       for (int i = 0; i < 60; ++i) fullFrame(), window->presentEmpty();
       std::vector<double> bare, full;
-      for (int done = 0; rc == 0 && done < n; done += 60) {
-        for (int i = 0; i < 60; ++i) {
-          const auto t = Clock::now();
-          window->presentEmpty();
-          bare.push_back(msSince(t));
-        }
-        for (int i = 0; i < 60; ++i) {
-          const auto t = Clock::now();
-          fullFrame();
-          full.push_back(msSince(t));
-        }
-      }
+      if (rc == 0) interleave(n, *window, fullFrame, bare, full);
       if (rc == 0) {
         const Stats b = stats(bare), f = stats(full);
         std::printf("%s on %s (%zu draw items, 1280x720, battle %s), %zu frames:\n", scene.c_str(),
