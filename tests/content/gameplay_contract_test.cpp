@@ -53,6 +53,7 @@
 #include "game/platform/qv_ad.h"
 #include "game/platform/qv_interface.h"
 #include "tests/content/fight_scene.h"
+#include "tests/content/scene_contract.h"
 
 namespace {
 
@@ -66,28 +67,18 @@ struct GamePlayScene : fight_test::FightScene {};
 
 // ---- objects by name and index, with their tags and components ----
 
-using Has = std::function<bool(const veld::SceneObject&)>;
-template <class T>
-Has has() {
-  return [](const veld::SceneObject& o) { return o.getComponent<T>() != nullptr; };
-}
-Has tagged(std::string tag) {
-  return [tag](const veld::SceneObject& o) { return o.tag() == tag; };
-}
-Has children(std::size_t n) {
-  return [n](const veld::SceneObject& o) { return o.childCount() == n; };
-}
-Has atLeastChildren(std::size_t n) {
-  return [n](const veld::SceneObject& o) { return o.childCount() >= n; };
-}
+using scene_contract::atLeastChildren;
+using scene_contract::children;
+using scene_contract::Expect;
+using scene_contract::Has;
+using scene_contract::has;
+using scene_contract::hidden;
+using scene_contract::tagged;
 Has trigger(bool on) {
   return [on](const veld::SceneObject& o) {
     const auto* c = o.getComponent<veld::Collider>();
     return c && c->isTrigger() == on;
   };
-}
-Has hidden() {
-  return [](const veld::SceneObject& o) { return !o.activeSelf(); };
 }
 Has radialFill() {
   return [](const veld::SceneObject& o) {
@@ -101,11 +92,6 @@ Has barFill() {
     return i && i->fillMethod == veld::FillMethod::Horizontal;
   };
 }
-
-struct Expect {
-  std::string path;
-  std::vector<std::pair<const char*, Has>> checks;
-};
 
 std::vector<Expect> sceneTable() {
   std::vector<Expect> t = {
@@ -191,11 +177,7 @@ std::vector<Expect> sceneTable() {
 
 TEST_F(GamePlayScene, EveryObjectTheFightReachesIsThere) {
   load();
-  for (const Expect& e : sceneTable()) {
-    const veld::SceneObject* o = at(e.path);
-    ASSERT_NE(o, nullptr) << e.path;
-    for (const auto& [what, check] : e.checks) EXPECT_TRUE(check(*o)) << e.path << ": " << what;
-  }
+  scene_contract::checkObjects(sceneTable(), [&](const std::string& path) { return at(path); });
 }
 
 // ---- the fighters: one template, ten heroes on each side ----
@@ -381,22 +363,10 @@ TEST_F(GamePlayScene, FighterAnimatorPlaysTheStateOfEachParameter) {
 // names one object only; no link is written twice here.
 TEST_F(GamePlayScene, EveryDeclaredLinkHoldsWhatItsPathNames) {
   load();
-  std::vector<std::string> withTable;
-  rt.forEachObject(true, [&](veld::SceneObject& o) {
-    for (const auto& c : o.components()) {
-      const veld::LinkTable* table = c->links();
-      if (!table) continue;
-      withTable.emplace_back(c->typeName());
-      for (const veld::LinkProblem& p : table->check(*c, rt))
-        ADD_FAILURE() << c->typeName() << " on '" << veld::indexPathOf(o) << "' (" << o.name() << "): " << p.member
-                      << " from \"" << p.path << "\": " << p.what;
-    }
-    return true;
-  });
   // The fight classes that reach the scene carry a table.
-  for (std::string_view type : {GameView::kTypeName, HUDController::kTypeName, PlayerView::kTypeName,
-                                EnemyView::kTypeName, BannerController::kTypeName, DualObjectCamera::kTypeName})
-    EXPECT_NE(std::find(withTable.begin(), withTable.end(), type), withTable.end()) << type;
+  scene_contract::checkEveryLinkTable(
+      rt, {GameView::kTypeName, HUDController::kTypeName, PlayerView::kTypeName, EnemyView::kTypeName,
+           BannerController::kTypeName, DualObjectCamera::kTypeName});
 }
 
 struct Link {

@@ -39,6 +39,7 @@
 #include "game/platform/qv_ad.h"
 #include "game/platform/qv_interface.h"
 #include "tests/content/menu_scene.h"
+#include "tests/content/scene_contract.h"
 
 namespace {
 
@@ -47,23 +48,13 @@ using menu_test::MenuScene;
 
 struct MenuContract : MenuScene {};
 
-using Has = std::function<bool(const veld::SceneObject&)>;
-template <class T>
-Has has() {
-  return [](const veld::SceneObject& o) { return o.getComponent<T>() != nullptr; };
-}
-Has tagged(std::string tag) {
-  return [tag](const veld::SceneObject& o) { return o.tag() == tag; };
-}
-Has children(std::size_t n) {
-  return [n](const veld::SceneObject& o) { return o.childCount() == n; };
-}
-Has atLeast(std::size_t n) {
-  return [n](const veld::SceneObject& o) { return o.childCount() >= n; };
-}
-Has hidden() {
-  return [](const veld::SceneObject& o) { return !o.activeSelf(); };
-}
+using scene_contract::children;
+using scene_contract::Expect;
+using scene_contract::Has;
+using scene_contract::has;
+using scene_contract::hidden;
+using scene_contract::tagged;
+Has atLeast(std::size_t n) { return scene_contract::atLeastChildren(n); }
 Has shownSelf() {
   return [](const veld::SceneObject& o) { return o.activeSelf(); };
 }
@@ -79,11 +70,6 @@ Has trigger() {
     return c && c->isTrigger();
   };
 }
-
-struct Expect {
-  std::string path;
-  std::vector<std::pair<const char*, Has>> checks;
-};
 
 std::vector<Expect> sceneTable() {
   std::vector<Expect> t = {
@@ -191,11 +177,7 @@ std::vector<Expect> sceneTable() {
 
 TEST_F(MenuContract, EveryObjectTheMenuReachesIsThere) {
   load();
-  for (const Expect& e : sceneTable()) {
-    const veld::SceneObject* o = at(e.path);
-    ASSERT_NE(o, nullptr) << e.path;
-    for (const auto& [what, check] : e.checks) EXPECT_TRUE(check(*o)) << e.path << ": " << what;
-  }
+  scene_contract::checkObjects(sceneTable(), [&](const std::string& path) { return at(path); });
 }
 
 // ---- the child indices the menu reads, against what the scene built there ----
@@ -333,22 +315,9 @@ TEST_F(MenuContract, NumberedNamesReadBackAsTheirIndex) {
 // type that the member holds, and its first name names one object only.
 TEST_F(MenuContract, EveryDeclaredLinkHoldsWhatItsPathNames) {
   load();
-  std::vector<std::string> withTable;
-  rt.forEachObject(true, [&](veld::SceneObject& o) {
-    for (const auto& c : o.components()) {
-      const veld::LinkTable* table = c->links();
-      if (!table) continue;
-      withTable.emplace_back(c->typeName());
-      for (const veld::LinkProblem& p : table->check(*c, rt))
-        ADD_FAILURE() << c->typeName() << " on '" << veld::indexPathOf(o) << "' (" << o.name() << "): " << p.member
-                      << " from \"" << p.path << "\": " << p.what;
-    }
-    return true;
-  });
-  for (std::string_view type :
-       {HUDMenu::kTypeName, HUDMain::kTypeName, HudLoadingScreen::kTypeName, HUDSelectHero::kTypeName,
-        HeroItem::kTypeName, ShopManager::kTypeName, BossSelect::kTypeName, FormGift::kTypeName})
-    EXPECT_NE(std::find(withTable.begin(), withTable.end(), type), withTable.end()) << type;
+  scene_contract::checkEveryLinkTable(
+      rt, {HUDMenu::kTypeName, HUDMain::kTypeName, HudLoadingScreen::kTypeName, HUDSelectHero::kTypeName,
+           HeroItem::kTypeName, ShopManager::kTypeName, BossSelect::kTypeName, FormGift::kTypeName});
 }
 
 // What the links lead to, beyond their being there.

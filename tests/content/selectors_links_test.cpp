@@ -19,6 +19,7 @@
 #include "game/widgets/selector/skill_grid_events.h"
 #include "game/widgets/selector/ui_vertical_list.h"
 #include "tests/common/scene_harness.h"
+#include "tests/content/scene_contract.h"
 
 namespace {
 
@@ -31,20 +32,8 @@ struct SelectorsLinks : veld::test::SceneHarness {
 
 TEST_F(SelectorsLinks, EveryDeclaredLinkHoldsWhatItsPathNames) {
   ASSERT_TRUE(rt.loadScene("Selectors"));
-  std::vector<std::string> withTable;
-  rt.forEachObject(true, [&](veld::SceneObject& o) {
-    for (const auto& c : o.components()) {
-      const veld::LinkTable* table = c->links();
-      if (!table) continue;
-      withTable.emplace_back(c->typeName());
-      for (const veld::LinkProblem& p : table->check(*c, rt))
-        ADD_FAILURE() << c->typeName() << " on '" << veld::indexPathOf(o) << "': " << p.member << " from \"" << p.path
-                      << "\": " << p.what;
-    }
-    return true;
-  });
-  for (std::string_view type : {UIVerticalList::kTypeName, InventoryEvents::kTypeName, SkillGridEvents::kTypeName})
-    EXPECT_NE(std::find(withTable.begin(), withTable.end(), type), withTable.end()) << type;
+  scene_contract::checkEveryLinkTable(
+      rt, {UIVerticalList::kTypeName, InventoryEvents::kTypeName, SkillGridEvents::kTypeName});
   frames(2);
   // The demo's menu controller takes none of the menu's own steps: no wallet is granted.
   EXPECT_FALSE(store.hasKey("keygold"));
