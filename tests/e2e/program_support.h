@@ -278,7 +278,10 @@ class Program : public ::testing::Test {
   }
   std::vector<std::string> command(std::vector<std::string> args, bool windowed) const {
     args.insert(args.begin(), VELDRUN_PROGRAM);
-    if (windowed) args.insert(args.begin(), {"xvfb-run", "-a"});
+    // The display's authority file lives in the test's own folder: with a
+    // folder of its own under /tmp, xvfb-run now and then failed to remove it
+    // and ended with its own code 5 instead of the program's.
+    if (windowed) args.insert(args.begin(), {"xvfb-run", "-a", "-f", (dir_ / "Xauthority").string()});
     return args;
   }
   Outcome veldrun(std::vector<std::string> args, const std::string& log, bool windowed = false,
