@@ -106,6 +106,9 @@ int runProgram(int argc, char** argv) {
     std::fprintf(stderr, "veldrun: cannot use data folder '%s': %s\n", dataDir.c_str(), ec.message().c_str());
     return 1;
   }
+  // At 60 fps a fight frame fits its 16.7 ms on three threads of a CPU
+  // rasteriser, with room to spare; uncapped, every core is welcome.
+  if (!s.headless && !s.uncapped) veld::limitRasterThreads(3);
   veld::log::setVerbose(s.verbose);
   veld::log::setFile(dataDir / "veldrun.log");
   // Lines from the push client's worker carry no stamp: the clock is the main thread's.

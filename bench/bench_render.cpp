@@ -134,19 +134,37 @@ Stats stats(std::vector<double> ms) {
 
 double msSince(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
 
+// Frames shown as the program's uncapped loop shows them: a frame is
+// presented after the next one's update, which ran while it was shaded.
+struct Presenter {
+  veld::Window& window;
+  bool pending = false;
+  void show(const veld::DrawList& list) {
+    if (pending) window.present();
+    window.render(list);
+    pending = true;
+  }
+  void finish() {
+    if (pending) window.present();
+    pending = false;
+  }
+};
+
 // Blocks of 60 bare clear+present frames and 60 full frames, in turn, until
-// `n` of each: both kinds see the same machine state.
-template <class Window, class Frame>
-void interleave(int n, Window& window, Frame&& fullFrame, std::vector<double>& bare, std::vector<double>& full) {
+// `n` of each: both kinds see the same machine state. A block's last full
+// frame counts its own present.
+template <class Frame>
+void interleave(int n, Presenter& presenter, Frame&& fullFrame, std::vector<double>& bare, std::vector<double>& full) {
   for (int done = 0; done < n; done += 60) {
     for (int i = 0; i < 60; ++i) {
       const auto t = Clock::now();
-      window.presentEmpty();
+      presenter.window.presentEmpty();
       bare.push_back(msSince(t));
     }
     for (int i = 0; i < 60; ++i) {
       const auto t = Clock::now();
       fullFrame();
+      if (i == 59) presenter.finish();
       full.push_back(msSince(t));
     }
   }
@@ -170,6 +188,7 @@ int frames(int n) {
   veld::Input& in = veld::input();
   veld::DrawList list;
   std::size_t items = 0;
+  Presenter presenter{*window};
   const auto fullFrame = [&] {
     in.beginFrame();
     window->pollEvents(in, rt);
@@ -177,13 +196,12 @@ int frames(int n) {
     list.clear();
     veld::collectDrawList(list);
     items = list.items().size();
-    window->render(list);
-    window->present();
+    presenter.show(list);
   };
   // Warm up: textures and glyphs are loaded by the first frames.
-  for (int i = 0; i < 30; ++i) fullFrame(), window->presentEmpty();
+  for (int i = 0; i < 30; ++i) fullFrame(), presenter.finish(), window->presentEmpty();
   std::vector<double> bare, full;
-  interleave(n, *window, fullFrame, bare, full);
+  interleave(n, presenter, fullFrame, bare, full);
   const Stats b = stats(bare), f = stats(full);
   std::printf("rendered frame (300 sprites + 100 UI elements, %zu draw items, 1280x720), %zu frames:\n", items,
               full.size());
@@ -243,6 +261,7 @@ int sceneFrames(const std::string& scene, int n) {
       veld::DrawList list;
       std::size_t items = 0;
       Veldrun::View::Game::GameView* view = nullptr;
+      Presenter presenter{*window};
       const auto fullFrame = [&] {
         in.beginFrame();
         window->pollEvents(in, rt);
@@ -253,8 +272,7 @@ int sceneFrames(const std::string& scene, int n) {
         list.camera = veld::CameraView{};
         veld::collectDrawList(list);
         items = list.items().size();
-        window->render(list);
-        window->present();
+        presenter.show(list);
       };
       // The fight: up to the battle (at most 10 s), then a second more.
       const auto battle = [&] {
@@ -265,14 +283,15 @@ int sceneFrames(const std::string& scene, int n) {
       int warm = 0;
       if (scene == "GamePlay") {
         while (warm < 600 && !battle()) fullFrame(), ++warm;
+        presenter.finish();
         if (!battle()) {
           std::fprintf(stderr, "bench_render: the battle did not start\n");
           rc = 1;
         }
       }
-      for (int i = 0; i < 60; ++i) fullFrame(), window->presentEmpty();
+      for (int i = 0; i < 60; ++i) fullFrame(), presenter.finish(), window->presentEmpty();
       std::vector<double> bare, full;
-      if (rc == 0) interleave(n, *window, fullFrame, bare, full);
+      if (rc == 0) interleave(n, presenter, fullFrame, bare, full);
       if (rc == 0) {
         const Stats b = stats(bare), f = stats(full);
         std::printf("%s on %s (%zu draw items, 1280x720, battle %s), %zu frames:\n", scene.c_str(),

@@ -52,8 +52,11 @@ TEST_F(Program, FrameStatisticsHaveALinePerFrameOnEveryRenderer) {
       EXPECT_GE(f.drawList, 0);
       EXPECT_GE(f.render, 0);
       EXPECT_GE(f.present, 0);
-      // The interval holds the frame's own parts.
-      EXPECT_GE(f.interval + 1e-3, f.update + f.drawList + f.render + f.present) << "frame " << i;
+      // Uncapped, a frame is presented after the next one's update: the
+      // interval since the frame before's present holds this frame's
+      // drawing and present and the next frame's update and draw list.
+      const double next = i + 1 < frames.size() ? frames[i + 1].update + frames[i + 1].drawList : 0;
+      EXPECT_GE(f.interval + 1e-3, f.render + f.present + next) << "frame " << i;
       if (i > 0) {
         EXPECT_NEAR(f.interval, (f.time - last) * 1e3, 2e-3) << "frame " << i;
       }

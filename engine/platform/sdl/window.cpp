@@ -4,8 +4,10 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
+#include <string>
 
 #include "engine/audio/audio_backend.h"
 #include "engine/core/runtime.h"
@@ -49,6 +51,7 @@ struct Window::Impl {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   std::unique_ptr<SdlDrawer> drawer;
+  void (*glFlush)() = nullptr;  // the GL renderers' own queue
   bool sdl = false, image = false, ttf = false, mixer = false;
   bool minimised = false;  // the game was told it is paused
 
@@ -63,6 +66,12 @@ struct Window::Impl {
     if (sdl) SDL_Quit();
   }
 };
+
+void limitRasterThreads(int threads) {
+  if (threads <= 0) return;
+  const std::string n = std::to_string(std::min(threads, std::max(1, SDL_GetCPUCount())));
+  setenv("LP_NUM_THREADS", n.c_str(), 0);
+}
 
 Window::Window(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 Window::~Window() = default;
@@ -114,6 +123,8 @@ std::unique_ptr<Window> Window::open(const WindowSettings& settings, std::string
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(impl->renderer, &info) == 0) {
     log::info(std::string("Video: ") + SDL_GetCurrentVideoDriver() + ", renderer: " + info.name);
+    if (std::string(info.name).rfind("opengl", 0) == 0)
+      impl->glFlush = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
     if (!settings.renderer.empty() && settings.renderer != info.name)
       log::warning("The renderer " + settings.renderer + " is not available here; drawing with " + info.name);
   }
@@ -173,7 +184,13 @@ void Window::pollEvents(Input& in, Runtime& rt) {
   }
 }
 
-void Window::render(const DrawList& list) { impl_->drawer->draw(list); }
+void Window::render(const DrawList& list) {
+  impl_->drawer->draw(list);
+  // SDL queues its drawing until present; flushing it now (and GL's own
+  // queue after it) starts the shading while the caller goes on.
+  SDL_RenderFlush(impl_->renderer);
+  if (impl_->glFlush) impl_->glFlush();
+}
 
 bool Window::saveScreenshot(const std::filesystem::path& file, std::string& error) {
   int w = 0, h = 0;

@@ -24,6 +24,13 @@ struct WindowSettings {
   std::string renderer;
 };
 
+// Asks a CPU rasteriser (Mesa's llvmpipe) to shade with at most `threads`
+// threads (never more than the cores) instead of one per core: a frame
+// capped at 60 fps fits in a few, and more only spend CPU time. A
+// LP_NUM_THREADS already set wins. It changes the environment, so call it
+// before any other thread starts and before the first window opens.
+void limitRasterThreads(int threads);
+
 class Window {
  public:
   // Null, with `error` set, when SDL, the window or its renderer cannot start.
@@ -35,7 +42,9 @@ class Window {
   // Feeds the pending events to `in` (pointer in reference-screen pixels);
   // a close request asks `rt` to quit, minimising pauses it.
   void pollEvents(Input& in, Runtime& rt);
-  // Draws the list into the back buffer.
+  // Draws the list into the back buffer and hands it to the renderer at
+  // once: a rasteriser with threads of its own shades it while the caller
+  // goes on, up to present().
   void render(const DrawList& list);
   // Writes what render() drew as a PNG; call before present(). False with `error` set on failure.
   bool saveScreenshot(const std::filesystem::path& file, std::string& error);

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 #include "engine/core/runtime.h"
 #include "engine/input/input.h"
@@ -48,6 +49,24 @@ int runWindowed(Runtime& rt, const WindowedOptions& o) {
   const auto limitReached = [&] {
     return (o.frames && n >= o.frames) || (o.seconds > 0 && elapsed + 1e-9 >= o.seconds);
   };
+  // A frame drawn and not yet presented, with its timings for the statistics.
+  struct Drawn {
+    std::uint64_t frame = 0;
+    double update = 0, build = 0, draw = 0;
+  };
+  std::optional<Drawn> pending;
+  const auto presentPending = [&] {
+    if (!pending) return;
+    const double beforePresent = window->now();
+    window->present();
+    const double presented = window->now();
+    if (stats)
+      std::fprintf(stats, "%llu\t%.6f\t%.3f\t%.3f\t%.3f\t%.3f\t%.3f\n", static_cast<unsigned long long>(pending->frame),
+                   presented - start, pending->update * 1e3, pending->build * 1e3, pending->draw * 1e3,
+                   (presented - beforePresent) * 1e3, (presented - lastPresent) * 1e3);
+    lastPresent = presented;
+    pending.reset();
+  };
   while (!rt.quitRequested() && !limitReached()) {
     const int fps = rt.clock().targetFrameRate() > 0 ? rt.clock().targetFrameRate() : 60;
     const double period = 1.0 / fps;
@@ -67,8 +86,14 @@ int runWindowed(Runtime& rt, const WindowedOptions& o) {
     list.camera = CameraView{};
     collectDrawList(list);
     const double built = window->now();
+    // Uncapped, the frame before is shown only now: it was shaded while
+    // this one was updated. Capped, each frame is shown as soon as it is
+    // drawn, a frame's wait sooner.
+    if (o.uncapped) presentPending();
+    const double drawing = window->now();
     window->render(list);
     const double drawn = window->now();
+    pending = Drawn{n - 1, updated - now, built - updated, drawn - drawing};
     if (!o.screenshot.empty() && limitReached()) {
       if (!window->saveScreenshot(o.screenshot, error)) {
         log::error("Screenshot failed: " + error);
@@ -77,15 +102,8 @@ int runWindowed(Runtime& rt, const WindowedOptions& o) {
       }
       shot = true;
     }
-    const double beforePresent = window->now();
-    window->present();
-    const double presented = window->now();
-    if (stats)
-      std::fprintf(stats, "%llu\t%.6f\t%.3f\t%.3f\t%.3f\t%.3f\t%.3f\n", static_cast<unsigned long long>(n - 1),
-                   presented - start, (updated - now) * 1e3, (built - updated) * 1e3, (drawn - built) * 1e3,
-                   (presented - beforePresent) * 1e3, (presented - lastPresent) * 1e3);
-    lastPresent = presented;
     if (o.uncapped) continue;
+    presentPending();
 
     // Cap the rate: sleep to the next frame's deadline, or start over when far behind.
     deadline += period;
@@ -95,6 +113,7 @@ int runWindowed(Runtime& rt, const WindowedOptions& o) {
     else
       Window::sleep(deadline - after);
   }
+  presentPending();
   if (!closeStats()) return 1;
   if (!o.screenshot.empty() && !shot) {
     log::error("No screenshot: the program stopped before the frame limit");

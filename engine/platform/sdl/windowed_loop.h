@@ -24,7 +24,8 @@ struct WindowedOptions {
   // present, and since the frame before's present.
   std::string frameStats;
   // No 60 fps sleep (and, through `window.vsync`, no vertical sync): frames
-  // as fast as they go, for benchmarks.
+  // as fast as they go, for benchmarks. Each frame is then presented after
+  // the next one's update, which runs while the renderer shades it.
   bool uncapped = false;
   // Called before each frame, after the window's events were fed (scripted input goes here).
   std::function<void(Runtime&)> beforeFrame;
