@@ -104,6 +104,9 @@ TEST_P(DrawerShortcuts, ComposedAndOpaqueLookTheSameAsDrawnItemByItem) {
   EXPECT_EQ(fast->counts().composedLayers, 3u) << "the arena's three layers are drawn as one picture";
   EXPECT_EQ(plain->counts().composedLayers, 0u);
   EXPECT_EQ(differing(a, b), 0u);
+  // The fight's pictures share the atlas: runs of them go out as one draw.
+  EXPECT_LT(fast->counts().draws * 4, plain->counts().draws)
+      << fast->counts().draws << " draws batched, " << plain->counts().draws << " one by one";
   // A second frame reuses the picture; another arena composes a new one.
   draw(*fast, list);
   EXPECT_EQ(fast->counts().compositions, 1u);
@@ -169,6 +172,42 @@ TEST_F(DrawerShortcuts, AClippedLayerIsNotComposedIntoTheBackdrop) {
   ASSERT_TRUE(fast && plain);
   const veld::Pixels a = draw(*fast, arena), b = draw(*plain, arena);
   EXPECT_EQ(fast->counts().composedLayers, 0u);
+  EXPECT_EQ(differing(a, b), 0u);
+}
+
+// A run of shapes goes out as one draw while the texture, the blending and
+// the clip stay the same; each change starts a new one, and the pixels are
+// those of drawing the shapes one by one.
+TEST_F(DrawerShortcuts, ShapesGoOutInOneDrawUntilTheTextureBlendingOrClipChanges) {
+  veld::DrawList list;
+  const auto add = [&](const char* sprite, float x, bool opaque = false, bool clipped = false) {
+    veld::DrawItem i;
+    i.kind = sprite ? veld::DrawKind::Sprite : veld::DrawKind::Rect;
+    i.space = veld::DrawSpace::Screen;
+    if (sprite) i.sprite = sprite;
+    i.center = {x, 200};
+    i.size = {90, 90};
+    i.color = {1, 0.8f, 0.6f, 1};
+    i.opaque = opaque;
+    i.clipped = clipped;
+    i.clipMin = {300, 150};
+    i.clipMax = {700, 260};
+    list.add(i);
+  };
+  const char* gem = "Sprites/Icons/emblem1";
+  add(gem, 100), add("Sprites/Icons/emblem2", 160), add(gem, 220);  // one atlas page: 1
+  add(nullptr, 280);                                                // a plain shape: 2
+  add(gem, 340), add(gem, 400);                                     // 3
+  add(gem, 460, true);                                              // drawn without blending: 4
+  add(gem, 520, false, true), add(gem, 580, false, true);           // inside a clip: 5
+  add(gem, 640);                                                    // 6
+  veld::DrawShortcuts oneByOne;
+  oneByOne.batch = false;
+  auto batched = canvas({}), single = canvas(oneByOne);
+  ASSERT_TRUE(batched && single);
+  const veld::Pixels a = draw(*batched, list), b = draw(*single, list);
+  EXPECT_EQ(batched->counts().draws, 6u);
+  EXPECT_EQ(single->counts().draws, list.items().size());
   EXPECT_EQ(differing(a, b), 0u);
 }
 

@@ -30,13 +30,15 @@ struct DrawShortcuts {
   bool cut = true;      // upright pictures are cut at the screen's edges; what lies wholly outside is skipped
   bool opaque = true;   // sprites marked opaque are drawn without blending
   bool compose = true;  // a backdrop's layers are drawn as one composed picture
-  static DrawShortcuts none() { return {false, false, false}; }
+  bool batch = true;    // runs of shapes with the same texture and blending go out as one draw
+  static DrawShortcuts none() { return {false, false, false, false}; }
 };
 
 // What the drawer did with the last frame.
 struct DrawCounts {
   std::size_t composedLayers = 0;  // backdrop layers shown through a composed picture
   std::size_t compositions = 0;    // pictures composed so far (kept while their layers stay the same)
+  std::size_t draws = 0;           // draws sent to the renderer in the frame
 };
 
 // A software renderer kept over several frames, as a window keeps its own:

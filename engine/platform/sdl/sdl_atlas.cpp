@@ -75,6 +75,7 @@ SdlAtlas::Region SdlAtlas::upload(SDL_Surface* image, SDL_Rect at) {
   SDL_Rect inner{kPad, kPad, at.w, at.h};
   const bool ok = SDL_BlitSurface(image, nullptr, padded, &inner) == 0;
   const SDL_Rect outer{at.x - kPad, at.y - kPad, padded->w, padded->h};
+  if (ok && beforeUpload_) beforeUpload_();
   if (ok) SDL_UpdateTexture(page_, &outer, padded->pixels, padded->pitch);
   SDL_FreeSurface(padded);
   if (!ok) return {};

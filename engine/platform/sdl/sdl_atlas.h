@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 namespace veld {
@@ -31,6 +32,9 @@ class SdlAtlas {
   // A label; valid while textGeneration() stays the same.
   Region addText(SDL_Surface* image);
   std::uint64_t textGeneration() const { return textGeneration_; }
+  // Called before pixels go up into a page: drawing still queued by the
+  // caller that samples the page must be sent first.
+  void setBeforeUpload(std::function<void()> f) { beforeUpload_ = std::move(f); }
 
  private:
   // A row of images: the next free x, the row's edge (top for sprites,
@@ -52,6 +56,7 @@ class SdlAtlas {
   Shelf sprites_;  // rows from the top down
   Shelf text_;     // rows from the bottom up
   std::uint64_t textGeneration_ = 1;
+  std::function<void()> beforeUpload_;
 };
 
 }  // namespace veld

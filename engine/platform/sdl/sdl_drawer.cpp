@@ -36,7 +36,9 @@ constexpr float kBoldFrom = kBoldFromPixels;
 }  // namespace
 
 SdlDrawer::SdlDrawer(SDL_Renderer* renderer, DrawShortcuts shortcuts)
-    : renderer_(renderer), shortcuts_(shortcuts), atlas_(renderer), text_(atlas_) {}
+    : renderer_(renderer), shortcuts_(shortcuts), atlas_(renderer), text_(atlas_) {
+  atlas_.setBeforeUpload([this] { flushBatch(); });
+}
 
 SdlDrawer::~SdlDrawer() {
   forgetBackdrops();
@@ -132,7 +134,9 @@ void SdlDrawer::draw(const DrawList& list) {
   loadNewSprites(items);
   clear(list.camera);
   counts_.composedLayers = 0;
+  counts_.draws = 0;
   bool clipping = false;
+  SDL_Rect clip{};
   for (std::size_t i = 0; i < items.size();) {
     const DrawItem* item = items[i];
     // A scrolling viewport shows its content inside its own rectangle only.
@@ -140,9 +144,14 @@ void SdlDrawer::draw(const DrawList& list) {
       const SDL_Rect r{static_cast<int>(std::floor(item->clipMin.x)), static_cast<int>(std::floor(item->clipMin.y)),
                        std::max(0, static_cast<int>(std::ceil(item->clipMax.x - std::floor(item->clipMin.x)))),
                        std::max(0, static_cast<int>(std::ceil(item->clipMax.y - std::floor(item->clipMin.y))))};
-      SDL_RenderSetClipRect(renderer_, &r);
+      if (!clipping || r.x != clip.x || r.y != clip.y || r.w != clip.w || r.h != clip.h) {
+        flushBatch();
+        SDL_RenderSetClipRect(renderer_, &r);
+        clip = r;
+      }
       clipping = true;
     } else if (clipping) {
+      flushBatch();
       SDL_RenderSetClipRect(renderer_, nullptr);
       clipping = false;
     }
@@ -155,6 +164,7 @@ void SdlDrawer::draw(const DrawList& list) {
     drawItem(*item, list.camera);
     ++i;
   }
+  flushBatch();
   if (clipping) SDL_RenderSetClipRect(renderer_, nullptr);
   text_.endFrame();
 }
@@ -186,6 +196,7 @@ std::size_t SdlDrawer::drawBackdrop(const std::vector<const DrawItem*>& items, s
   }
   Backdrop& b = backdrops_[base.backdrop];
   if (b.key != key || !b.texture) {
+    flushBatch();
     // Composed at the lowest layer's own size, each layer mapped onto the whole picture.
     if (b.texture && (b.width != lowest->width || b.height != lowest->height)) {
       SDL_DestroyTexture(b.texture);
@@ -212,6 +223,7 @@ std::size_t SdlDrawer::drawBackdrop(const std::vector<const DrawItem*>& items, s
       quad(sprite(i.sprite), {w / 2, h / 2}, {w / 2, h / 2}, 0, toSdl(i.color), i.flipX, FillMethod::None, 1,
            k == from);
     }
+    flushBatch();
     SDL_SetRenderTarget(renderer_, nullptr);
     b.key = key;
     ++counts_.compositions;
@@ -344,21 +356,42 @@ void SdlDrawer::quad(const SdlAtlas::Region* image, SDL_FPoint c, SDL_FPoint hal
     }
   }
   if (indices_.empty()) return;
-  SDL_Texture* texture = image ? image->texture : nullptr;
-  if (opaque) {
+  submit(image ? image->texture : nullptr, opaque, vertices_.data(), static_cast<int>(vertices_.size()),
+         indices_.data(), static_cast<int>(indices_.size()));
+}
+
+void SdlDrawer::submit(SDL_Texture* texture, bool opaque, const SDL_Vertex* vertices, int vertexCount,
+                       const int* indices, int indexCount) {
+  if (vertexCount <= 0 || indexCount <= 0) return;
+  if (!batch_.indices.empty() && (batch_.texture != texture || batch_.opaque != opaque)) flushBatch();
+  batch_.texture = texture;
+  batch_.opaque = opaque;
+  const int base = static_cast<int>(batch_.vertices.size());
+  batch_.vertices.insert(batch_.vertices.end(), vertices, vertices + vertexCount);
+  for (int k = 0; k < indexCount; ++k) batch_.indices.push_back(base + indices[k]);
+  if (!shortcuts_.batch) flushBatch();
+}
+
+void SdlDrawer::flushBatch() {
+  if (batch_.indices.empty()) return;
+  SDL_Texture* texture = batch_.texture;
+  if (batch_.opaque) {
     if (texture)
       SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     else
       SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   }
-  SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                     static_cast<int>(indices_.size()));
-  if (opaque) {
+  SDL_RenderGeometry(renderer_, texture, batch_.vertices.data(), static_cast<int>(batch_.vertices.size()),
+                     batch_.indices.data(), static_cast<int>(batch_.indices.size()));
+  if (batch_.opaque) {
     if (texture)
       SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     else
       SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   }
+  batch_.vertices.clear();
+  batch_.indices.clear();
+  ++counts_.draws;
 }
 
 void SdlDrawer::disc(SDL_FPoint c, SDL_FPoint half, SDL_Color color) {
@@ -373,8 +406,8 @@ void SdlDrawer::disc(SDL_FPoint c, SDL_FPoint half, SDL_Color color) {
         SDL_Vertex{SDL_FPoint{c.x + std::cos(a) * half.x, c.y + std::sin(a) * half.y}, color, SDL_FPoint{0, 0}});
     if (i > 0) indices_.insert(indices_.end(), {0, i, i + 1});
   }
-  SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                     static_cast<int>(indices_.size()));
+  submit(nullptr, false, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+         static_cast<int>(indices_.size()));
 }
 
 void SdlDrawer::line(SDL_FPoint a, SDL_FPoint b, float thickness, SDL_Color color) {
@@ -389,7 +422,7 @@ void SdlDrawer::line(SDL_FPoint a, SDL_FPoint b, float thickness, SDL_Color colo
                            {{b.x - nx, b.y - ny}, color, {0, 0}},
                            {{a.x - nx, a.y - ny}, color, {0, 0}}};
   const int idx[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(renderer_, nullptr, v, 4, idx, 6);
+  submit(nullptr, false, v, 4, idx, 6);
 }
 
 void SdlDrawer::drawText(const DrawItem& item, SDL_FPoint c, float pixelsPerUnitY) {

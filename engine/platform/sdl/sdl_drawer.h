@@ -52,6 +52,13 @@ class SdlDrawer {
             bool flipX, FillMethod fill, float amount, bool opaque = false);
   void disc(SDL_FPoint center, SDL_FPoint half, SDL_Color color);
   void line(SDL_FPoint a, SDL_FPoint b, float thickness, SDL_Color color);
+  // Triangles go out in batches: one draw for every run of shapes with the
+  // same texture and blending, each draw costing the renderer far more than
+  // its few vertices. Sent before anything else changes what they draw on
+  // or sample (clip, target, an atlas upload) and at the end of the frame.
+  void submit(SDL_Texture* texture, bool opaque, const SDL_Vertex* vertices, int vertexCount, const int* indices,
+              int indexCount);
+  void flushBatch();
 
   struct Backdrop {
     std::string key;  // the layers' sprites, tints and mirroring it was composed from
@@ -68,6 +75,12 @@ class SdlDrawer {
   SdlText text_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
+  struct Batch {
+    SDL_Texture* texture = nullptr;
+    bool opaque = false;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+  } batch_;
 };
 
 }  // namespace veld
