@@ -239,6 +239,7 @@ std::size_t SdlDrawer::drawBackdrop(const std::vector<const DrawItem*>& items, s
   if (!std::isfinite(at.x) || !std::isfinite(at.y) || !std::isfinite(half.x) || !std::isfinite(half.y))
     return end - from;
   quad(&picture, {at.x, at.y}, half, 0, SDL_Color{255, 255, 255, 255}, false, FillMethod::None, 1, true);
+  startShading();
   counts_.composedLayers += end - from;
   return end - from;
 }
@@ -370,6 +371,11 @@ void SdlDrawer::submit(SDL_Texture* texture, bool opaque, const SDL_Vertex* vert
   batch_.vertices.insert(batch_.vertices.end(), vertices, vertices + vertexCount);
   for (int k = 0; k < indexCount; ++k) batch_.indices.push_back(base + indices[k]);
   if (!shortcuts_.batch) flushBatch();
+}
+
+void SdlDrawer::startShading() {
+  flushBatch();
+  if (startShading_) startShading_();
 }
 
 void SdlDrawer::flushBatch() {

@@ -9,6 +9,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -33,6 +34,13 @@ class SdlDrawer {
   // reset); they are composed again when next drawn.
   void forgetBackdrops();
   DrawCounts counts() const { return counts_; }
+  // Hands what is queued to the renderer to start shading (a renderer with
+  // threads of its own shades it while the rest of the frame is sent). The
+  // drawer calls it once the frame's backdrop is drawn: the largest picture
+  // is then shaded while the smaller ones go out.
+  void setStartShading(std::function<void()> f) { startShading_ = std::move(f); }
+  // Sends what is queued and starts its shading.
+  void startShading();
 
  private:
   // Null when the sprite is not packaged or cannot be read.
@@ -67,6 +75,7 @@ class SdlDrawer {
   };
 
   SDL_Renderer* renderer_;
+  std::function<void()> startShading_;
   DrawShortcuts shortcuts_;
   DrawCounts counts_;
   std::unordered_map<int, Backdrop> backdrops_;

@@ -138,6 +138,12 @@ std::unique_ptr<Window> Window::open(const WindowSettings& settings, std::string
     setAudioBackend(std::make_unique<MixerBackend>());
   }
   impl->drawer = std::make_unique<SdlDrawer>(impl->renderer);
+  impl->drawer->setStartShading([r = impl->renderer, glFlush = impl->glFlush] {
+    // SDL queues its drawing until present; flushing it (and GL's own queue
+    // after it) starts the shading now.
+    SDL_RenderFlush(r);
+    if (glFlush) glFlush();
+  });
   return std::unique_ptr<Window>(new Window(std::move(impl)));
 }
 
@@ -186,10 +192,8 @@ void Window::pollEvents(Input& in, Runtime& rt) {
 
 void Window::render(const DrawList& list) {
   impl_->drawer->draw(list);
-  // SDL queues its drawing until present; flushing it now (and GL's own
-  // queue after it) starts the shading while the caller goes on.
-  SDL_RenderFlush(impl_->renderer);
-  if (impl_->glFlush) impl_->glFlush();
+  // The rest of the frame is shaded while the caller goes on.
+  impl_->drawer->startShading();
 }
 
 bool Window::saveScreenshot(const std::filesystem::path& file, std::string& error) {
