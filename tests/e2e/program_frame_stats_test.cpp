@@ -1,11 +1,17 @@
 // The window's frame statistics and the settings benchmarks use: a line per
-// frame with its times, frames without the 60 fps cap, a chosen renderer.
+// frame with its times, frames without the 60 fps cap, a chosen renderer,
+// the CPU rasteriser's threads.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "engine/platform/sdl/window.h"
 #include "program_support.h"
 
 namespace {
@@ -76,6 +82,41 @@ TEST_F(Program, FrameStatisticsThatCannotBeWrittenFailTheRun) {
     EXPECT_EQ(r.exitCode, 1) << file << ": " << r.output;
     EXPECT_NE(r.output.find("frame statistics"), std::string::npos) << file << ": " << r.output;
   }
+}
+
+// The rasteriser's threads are limited to what was asked and to the cores,
+// and never where somebody set them already or nothing was asked.
+TEST(RasterThreads, AreLimitedOnlyWhenNobodyChoseAlready) {
+  const char* before = std::getenv("LP_NUM_THREADS");
+  const std::optional<std::string> saved = before ? std::optional<std::string>(before) : std::nullopt;
+  const std::string cores = std::to_string(std::max(1u, std::thread::hardware_concurrency()));
+  struct Case {
+    const char* preset;  // null: unset
+    int asked;
+    std::optional<std::string> expected;
+  };
+  const Case cases[] = {
+      {nullptr, 1, "1"},
+      {nullptr, 100000, cores},
+      {nullptr, 0, std::nullopt},
+      {nullptr, -2, std::nullopt},
+      {"7", 1, "7"},
+      {"", 1, ""},
+  };
+  for (const Case& c : cases) {
+    if (c.preset)
+      setenv("LP_NUM_THREADS", c.preset, 1);
+    else
+      unsetenv("LP_NUM_THREADS");
+    veld::limitRasterThreads(c.asked);
+    const char* now = std::getenv("LP_NUM_THREADS");
+    EXPECT_EQ(now ? std::optional<std::string>(now) : std::nullopt, c.expected)
+        << "preset " << (c.preset ? c.preset : "(unset)") << ", asked " << c.asked;
+  }
+  if (saved)
+    setenv("LP_NUM_THREADS", saved->c_str(), 1);
+  else
+    unsetenv("LP_NUM_THREADS");
 }
 
 }  // namespace
